@@ -7,8 +7,12 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libmpv-dev
+  # subtitle encodings, the study record, decoding and analysing audio, Anki packages
+  libuchardet-dev libsqlite3-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libebur128-dev libaubio-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  sqlite3 unzip
   xvfb xauth xdotool x11-utils libgl1-mesa-dri imagemagick
   # a private sound server for the voice-recording test
   pulseaudio pulseaudio-utils
