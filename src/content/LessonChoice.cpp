@@ -4,26 +4,31 @@
 
 namespace lumeport {
 
+int SettingsNodeOf(const LessonPlace& place) {
+    return place.course == TheCourse && place.lesson > 0 ? place.lesson + 1 : 0;
+}
+
 void SelectLessonFromNode(LessonIdentity& lesson) {
     if (!IsLessonNode(lesson.LessonNodeIndex)) return;
     lesson.LessonNo = lesson.LessonNodeIndex - 1;
     lesson.CourseName = TheCourse;
 }
 
-void ChooseLessonNode(LessonIdentity& lesson, int nodeIndex) {
-    lesson.LessonNodeIndex = nodeIndex;
-    SelectLessonFromNode(lesson);
-    lesson.SavedNodeIndex = lesson.LessonNodeIndex;
+void ChooseLesson(LessonIdentity& lesson, const LessonPlace& place, int treeNode) {
+    lesson.LessonNodeIndex = treeNode;
+    lesson.CourseName = place.course;
+    lesson.LessonNo = place.lesson;
+    lesson.SavedPlace = place;
+    if (const int node = SettingsNodeOf(place)) lesson.SavedNodeIndex = node;
 }
 
-int NextLessonNode(int nodeIndex, int treeNodeCount) {
-    const int last =
-        treeNodeCount >= FirstLessonNode ? std::min(LastLessonNode, treeNodeCount) : LastLessonNode;
-    return std::clamp(nodeIndex + 1, FirstLessonNode, last);
+int NextLessonInCourse(int lessonNo, int lessonCount) {
+    if (lessonCount < 1) return std::max(lessonNo + 1, 1);
+    return lessonNo >= lessonCount ? std::max(lessonNo, 1) : std::max(lessonNo + 1, 1);
 }
 
-int PreviousLessonNode(int nodeIndex) {
-    return std::clamp(nodeIndex - 1, FirstLessonNode, LastLessonNode);
+int PreviousLessonInCourse(int lessonNo) {
+    return std::max(lessonNo - 1, 1);
 }
 
 } // namespace lumeport

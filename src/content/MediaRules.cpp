@@ -94,6 +94,18 @@ LessonMedia MediaForLesson(const QString& course, int lessonNo) {
             checked ? rule.notice : MissingMediaNotice::None};
 }
 
+bool HasNamedMediaRule(const QString& course) {
+    return &ruleOf(course) != &otherCourses();
+}
+
+const QStringList& OtherMediaExtensions() {
+    static const QStringList extensions = {
+        "mp4", "mkv", "webm", "mov", "m4v", "avi", "wmv", "flv",
+        "m4a", "aac", "ogg", "oga", "opus", "flac", "wav", "wma",
+    };
+    return extensions;
+}
+
 int LessonPlayerVolume(const QString& course) {
     static const QStringList quieter = {"Brightwell", "Wandervale", "Farcrest"};
     return quieter.contains(course) ? 50 : 100;

@@ -3,6 +3,7 @@
 // shared by an unbroken run of lessons; and what the learner is told when the file is missing.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,12 @@ struct LessonMedia {
 };
 
 LessonMedia MediaForLesson(const QString& course, int lessonNo);
+
+// Whether the course has a rule of its own by name; every other course plays <n>.mp3, or the
+// first file of the lesson with another media extension.
+bool HasNamedMediaRule(const QString& course);
+// The extensions tried in order after ".mp3" for a course without a rule of its own.
+const QStringList& OtherMediaExtensions();
 
 // The lesson player's volume for the course, 0..100.
 int LessonPlayerVolume(const QString& course);

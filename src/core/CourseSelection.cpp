@@ -1,8 +1,6 @@
 #include "CourseSelection.h"
 
-#include "CourseCatalogue.h"
 #include "CoursePaths.h"
-#include "DocumentText.h"
 #include "Form1.h"
 #include "LessonLoading.h"
 #include "TipBox.h"
@@ -40,48 +38,73 @@ CourseSelection::CourseSelection(Form1& form, LessonLoading& loading, const View
 
 void CourseSelection::BuildCourseTree() {
     TreeView& tree = *form_.TreeView1;
-    const QString& course = form_.state.Lesson.CatalogueName;
-    const DocumentRead catalogue = readDocument(CataloguePath(form_.state.ProgramDir, course));
+    library_ = CourseLibrary::Read(form_.state.ProgramDir);
+    tree_ = CourseTree(library_);
     tree.clear();
-    if (!catalogue.ok) return;
-    const int root = tree.addRoot(course, course, BookPicture);
-    for (const QString& title : CatalogueTitles(catalogue.text))
-        tree.addChild(root, title, PagePicture);
+    for (const Course& course : library_.courses()) {
+        const int root = tree.addRoot(course.name, course.name, BookPicture);
+        for (const QString& title : course.titles)
+            tree.addChild(root, title, PagePicture);
+    }
 }
 
 void CourseSelection::ChooseLessonInTree(int node) {
     LessonIdentity& lesson = form_.state.Lesson;
-    if (form_.TreeView1->hasNode(node) && form_.TreeView1->nodeChildren(node) == 0) {
-        ChooseLessonNode(lesson, node);
+    const LessonPlace place = tree_.placeOf(node);
+    if (place.isLesson() && form_.TreeView1->nodeChildren(node) == 0) {
+        const int savedNodeBefore = lesson.SavedNodeIndex;
+        ChooseLesson(lesson, place, node);
         const QString script =
             LessonScriptPath(form_.state.ProgramDir, lesson.CourseName, lesson.LessonNo);
-        if (QFileInfo(script).isFile()) {
+        if (QFileInfo(script).isFile())
             loading_.LoadLesson();
-        } else {
-            // A lesson without a script cannot be chosen: back to the one that is loaded.
-            lesson.LessonNo = lesson.LoadedLessonNo;
-            lesson.LessonNodeIndex = lesson.SavedNodeIndex = lesson.LoadedLessonNo + 1;
-            form_.TreeView1->selectNode(lesson.LessonNodeIndex);
-        }
+        else
+            returnToLoadedLesson(savedNodeBefore);
     }
     FocusViewKeyReceiver(form_, modes_.viewMode());
 }
 
+// A lesson without a script cannot be chosen: the choice goes back to the one that is loaded.
+void CourseSelection::returnToLoadedLesson(int savedNodeBefore) {
+    LessonIdentity& lesson = form_.state.Lesson;
+    const LessonPlace loaded = lesson.loadedPlace();
+    lesson.CourseName = loaded.course;
+    lesson.LessonNo = loaded.lesson;
+    lesson.SavedPlace = loaded;
+    lesson.LessonNodeIndex = tree_.nodeOf(loaded);
+    const int settingsNode = SettingsNodeOf(loaded);
+    lesson.SavedNodeIndex = settingsNode ? settingsNode : savedNodeBefore;
+    SelectInTree(loaded);
+}
+
 void CourseSelection::NextLesson() {
-    chooseNode(NextLessonNode(form_.state.Lesson.LessonNodeIndex, form_.TreeView1->nodeCount()));
+    const LessonIdentity& lesson = form_.state.Lesson;
+    choose({lesson.CourseName,
+            NextLessonInCourse(lesson.LessonNo, library_.lessonCount(lesson.CourseName))});
 }
 
 void CourseSelection::PreviousLesson() {
-    chooseNode(PreviousLessonNode(form_.state.Lesson.LessonNodeIndex));
+    const LessonIdentity& lesson = form_.state.Lesson;
+    choose({lesson.CourseName, PreviousLessonInCourse(lesson.LessonNo)});
+}
+
+void CourseSelection::OpenLesson(const LessonPlace& place) {
+    choose(place);
 }
 
 // The buttons do not check for the script: a lesson without one loads as an empty lesson.
-void CourseSelection::chooseNode(int node) {
+void CourseSelection::choose(const LessonPlace& place) {
     LessonIdentity& lesson = form_.state.Lesson;
-    ChooseLessonNode(lesson, node);
-    form_.TreeView1->selectNode(lesson.LessonNodeIndex);
+    // Before any lesson of a course is known, the buttons step through the program's own.
+    const LessonPlace target = place.course.isEmpty() ? LessonPlace{TheCourse, place.lesson} : place;
+    ChooseLesson(lesson, target, tree_.nodeOf(target));
+    SelectInTree(target);
     loading_.LoadLesson();
     FocusViewKeyReceiver(form_, modes_.viewMode());
+}
+
+void CourseSelection::SelectInTree(const LessonPlace& place) {
+    form_.TreeView1->selectNode(tree_.nodeOf(place));
 }
 
 void CourseSelection::ToggleCoursePanel() {

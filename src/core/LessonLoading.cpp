@@ -5,7 +5,7 @@
 #include "Form1.h"
 #include "FullTextView.h"
 #include "LessonLabels.h"
-#include "MediaRules.h"
+#include "LessonMediaFinder.h"
 #include "NotesView.h"
 #include "Platform.h"
 #include "SentenceDisplay.h"
@@ -29,9 +29,8 @@ const QString NoticeA = QStringLiteral(
 const QString NoticeB =
     QStringLiteral("当前课程的语音文件尚未安装。\n请到本软件主页下载相应的语音库并安装（免费）。");
 
-QString mediaPath(const FormState& s) {
-    const QString relative = MediaForLesson(s.Lesson.CourseName, s.Lesson.LessonNo).relativePath;
-    return relative.isEmpty() ? QString() : ProgramPath(s.ProgramDir, {relative});
+FoundLessonMedia lessonMedia(const FormState& s) {
+    return FindLessonMedia(s.ProgramDir, s.Lesson.CourseName, s.Lesson.LessonNo);
 }
 
 } // namespace
@@ -76,6 +75,7 @@ const std::vector<Step<LessonLoading>>& LessonLoading::Steps() {
 
 void LessonLoading::LoadLesson() {
     pendingNotice_ = MissingMediaNotice::None;
+    media_ = {};
     RunSteps(*this, Steps());
     AnnounceMissingMedia();
 }
@@ -100,19 +100,14 @@ void LessonLoading::SetVolumes() {
 }
 
 void LessonLoading::SetMediaFile() {
-    const QString path = mediaPath(form_.state);
-    if (!path.isEmpty()) platform_.lessonPlayer.SetFile(path);
+    media_ = lessonMedia(form_.state);
+    if (!media_.path.isEmpty()) platform_.lessonPlayer.SetFile(media_.path);
 }
 
 // The notice itself waits until the lesson is loaded: its message box runs the event loop,
 // and no timer may tick inside a half-loaded lesson.
 void LessonLoading::CheckMediaFile() {
-    const FormState& s = form_.state;
-    const MissingMediaNotice notice =
-        MediaForLesson(s.Lesson.CourseName, s.Lesson.LessonNo).noticeWhenMissing;
-    const QString path = mediaPath(s);
-    if (notice == MissingMediaNotice::None || path.isEmpty() || QFileInfo(path).isFile()) return;
-    pendingNotice_ = notice;
+    pendingNotice_ = media_.notice;
 }
 
 void LessonLoading::AnnounceMissingMedia() {
@@ -218,7 +213,9 @@ void LessonLoading::RestoreTranslationExercise() {
 }
 
 void LessonLoading::RememberLoadedLesson() {
-    form_.state.Lesson.LoadedLessonNo = form_.state.Lesson.LessonNo;
+    LessonIdentity& lesson = form_.state.Lesson;
+    lesson.LoadedCourseName = lesson.CourseName;
+    lesson.LoadedLessonNo = lesson.LessonNo;
 }
 
 } // namespace lumeport

@@ -3,7 +3,7 @@
 // sentence table, its notes, and every view of its sentences, ending with its first sentence
 // playing.
 
-#include "MediaRules.h"
+#include "LessonMediaFinder.h"
 #include "Steps.h"
 
 #include <QObject>
@@ -77,6 +77,7 @@ private:
     Platform& platform_;
     SentenceTracker& tracker_;
     LessonViews views_;
+    FoundLessonMedia media_; // the lesson's file, as the load found it
     MissingMediaNotice pendingNotice_ = MissingMediaNotice::None;
 };
 

@@ -7,6 +7,7 @@
 #include "DesignPalette.h"
 #include "Dictionary.h"
 #include "Form1.h"
+#include "LearnerPlace.h"
 #include "LessonLoading.h"
 #include "Platform.h"
 #include "StateFiles.h"
@@ -47,6 +48,7 @@ const std::vector<Step<Startup>>& Startup::Steps() {
         {"count this run", &Startup::CountThisRun},
         {"restore the lesson choice", &Startup::RestoreLessonChoice},
         {"map the lesson choice", &Startup::MapLessonChoice},
+        {"restore the place in any course", &Startup::RestorePlaceInAnyCourse},
         {"give the tree its pictures", &Startup::GiveTreeItsPictures},
         {"fill the course tree", &Startup::FillCourseTree},
         {"select the saved lesson", &Startup::SelectSavedLesson},
@@ -127,6 +129,18 @@ void Startup::MapLessonChoice() {
     SelectLessonFromNode(form_.state.Lesson);
 }
 
+// The place file knows the lesson last chosen in any course; without it, or when the settings
+// file has changed since it was written, the settings file's lesson is the place.
+void Startup::RestorePlaceInAnyCourse() {
+    LessonIdentity& lesson = form_.state.Lesson;
+    const std::optional<SavedPlace> saved = ReadPlaceFile(PlaceFilePath(form_.state.ProgramDir));
+    if (saved && saved->settingsNode == lesson.SavedNodeIndex) {
+        lesson.CourseName = saved->place.course;
+        lesson.LessonNo = saved->place.lesson;
+    }
+    lesson.SavedPlace = lesson.place();
+}
+
 void Startup::GiveTreeItsPictures() {
     form_.TreeView1->setImageList(
         {DrawArt(Art::TreePage, {16, 16}, form_.widget()->devicePixelRatioF()),
@@ -142,13 +156,16 @@ void Startup::SelectSavedLesson() {
     LessonIdentity& lesson = form_.state.Lesson;
     TreeView& tree = *form_.TreeView1;
     if (!savedLessonOpens()) {
-        // Lesson 1 opens instead. A saved lesson index is the learner's place all the same: it
+        // The first lesson opens instead. The saved place is the learner's all the same: it
         // is written back at exit unless the learner chooses another lesson.
-        lesson.LessonNodeIndex = FirstLessonNode;
-        SelectLessonFromNode(lesson);
+        const LessonPlace first = firstLesson();
+        lesson.CourseName = first.course;
+        lesson.LessonNo = first.lesson;
         if (!IsLessonNode(lesson.SavedNodeIndex)) lesson.SavedNodeIndex = FirstLessonNode;
+        if (!lesson.SavedPlace.isLesson()) lesson.SavedPlace = first;
     }
-    tree.selectNode(lesson.LessonNodeIndex); // a lesson the tree lacks selects no node
+    lesson.LessonNodeIndex = courses_.tree().nodeOf(lesson.place());
+    courses_.SelectInTree(lesson.place()); // a lesson the tree lacks selects no node
     for (int node = 1; node <= tree.nodeCount(); ++node)
         tree.setNodeBackColor(node, Paper);
 }
@@ -156,11 +173,17 @@ void Startup::SelectSavedLesson() {
 // A saved lesson opens when the tree lists it, or when its script is there though the tree
 // lacks it (a catalogue missing or shorter for this run).
 bool Startup::savedLessonOpens() const {
-    const LessonIdentity& lesson = form_.state.Lesson;
-    if (!IsLessonNode(lesson.LessonNodeIndex)) return false;
-    if (form_.TreeView1->hasNode(lesson.LessonNodeIndex)) return true;
-    return QFileInfo(LessonScriptPath(form_.state.ProgramDir, lesson.CourseName, lesson.LessonNo))
+    const LessonPlace place = form_.state.Lesson.place();
+    if (!place.isLesson()) return false;
+    if (courses_.tree().nodeOf(place) > 0) return true;
+    return QFileInfo(LessonScriptPath(form_.state.ProgramDir, place.course, place.lesson))
         .isFile();
+}
+
+// The first lesson of the first course; the program's own lesson 1 when no course is listed.
+LessonPlace Startup::firstLesson() const {
+    const LessonPlace first = courses_.library().firstLesson();
+    return first.isLesson() ? first : LessonPlace{TheCourse, 1};
 }
 
 void Startup::SetExerciseKind() {
@@ -188,7 +211,11 @@ void Startup::PlaceBannerLink() {
 }
 
 void Shutdown(Form1& form) {
-    WriteStateNumber(SettingsFilePath(form.state.ProgramDir), form.state.Lesson.SavedNodeIndex);
+    const LessonIdentity& lesson = form.state.Lesson;
+    WriteStateNumber(SettingsFilePath(form.state.ProgramDir), lesson.SavedNodeIndex);
+    if (lesson.SavedPlace.isLesson())
+        WritePlaceFile(PlaceFilePath(form.state.ProgramDir),
+                       {lesson.SavedPlace, lesson.SavedNodeIndex});
 }
 
 } // namespace lumeport

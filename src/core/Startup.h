@@ -1,6 +1,7 @@
 #pragma once
 // Opening and closing the window: the start-up steps in their order, and shut-down.
 
+#include "LessonChoice.h"
 #include "Steps.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ private:
     void CountThisRun();
     void RestoreLessonChoice();
     void MapLessonChoice();
+    void RestorePlaceInAnyCourse();
     void GiveTreeItsPictures();
     void FillCourseTree();
     void SelectSavedLesson();
@@ -51,6 +53,7 @@ private:
     void OpenWaveDevice();
     void PlaceBannerLink();
     bool savedLessonOpens() const;
+    LessonPlace firstLesson() const;
 
     Form1& form_;
     Platform& platform_;
@@ -63,8 +66,8 @@ private:
     QString settingsText_;
 };
 
-// Stores the chosen lesson in the settings file. A write that fails leaves the old file; the
-// program closes all the same.
+// Stores the chosen lesson in the settings file and the place file. A write that fails leaves
+// the old file; the program closes all the same.
 void Shutdown(Form1& form);
 
 } // namespace lumeport

@@ -105,8 +105,13 @@ void TreeView::setNodeBackColor(int index, const QColor& colour) {
 
 void TreeView::selectNode(int index) {
     QTreeWidgetItem* node = item(index);
-    if (!node) return;
     const QSignalBlocker quiet(tree_);
+    if (!node) {
+        // A lesson the tree does not list: no other lesson may look chosen.
+        tree_->setCurrentItem(nullptr);
+        tree_->clearSelection();
+        return;
+    }
     tree_->setCurrentItem(node);
     tree_->scrollToItem(node);
 }

@@ -36,7 +36,8 @@ public:
     QString nodeFullPath(int index) const;
     void setNodeBackColor(int index, const QColor& colour);
 
-    // Marks a node as selected from the program; this is not a click.
+    // Marks a node as selected from the program; this is not a click. An index of no node
+    // leaves no node selected.
     void selectNode(int index);
     int selectedNode() const;
 

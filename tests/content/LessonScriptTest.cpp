@@ -134,30 +134,45 @@ TEST(Catalogue, TitlesAreTheTextsBetweenCarets) {
     EXPECT_EQ(CatalogueTitles("no caret at all"), QStringList{});
 }
 
-TEST(LessonChoice, NodesMapToLessonsOfTheOneCourse) {
+TEST(LessonChoice, SettingsNodesAreLessonsOfTheProgramsOwnCourse) {
     LessonIdentity lesson;
-    for (int node : {0, 1, 80, -3}) {
+    for (int node : {0, 1, -3}) {
         lesson.LessonNodeIndex = node;
         SelectLessonFromNode(lesson);
         EXPECT_TRUE(lesson.CourseName.isEmpty()) << node;
     }
-    lesson.LessonNodeIndex = 12;
-    SelectLessonFromNode(lesson);
-    EXPECT_EQ(lesson.CourseName, "Wandervale");
-    EXPECT_EQ(lesson.LessonNo, 11);
-    lesson.LessonNodeIndex = 200;
-    SelectLessonFromNode(lesson);
-    EXPECT_EQ(lesson.LessonNo, 11);
+    for (int node : {12, 80, 200}) {
+        lesson.LessonNodeIndex = node;
+        SelectLessonFromNode(lesson);
+        EXPECT_EQ(lesson.CourseName, "Wandervale");
+        EXPECT_EQ(lesson.LessonNo, node - 1);
+    }
+    EXPECT_EQ(SettingsNodeOf({"Wandervale", 11}), 12);
+    EXPECT_EQ(SettingsNodeOf({"Films", 11}), 0);
 }
 
-TEST(LessonChoice, NextAndPreviousStopAtTheEnds) {
-    EXPECT_EQ(PreviousLessonNode(2), 2);
-    EXPECT_EQ(PreviousLessonNode(5), 4);
-    EXPECT_EQ(NextLessonNode(79, 79), 79);
-    EXPECT_EQ(NextLessonNode(79, 200), 79);
-    EXPECT_EQ(NextLessonNode(5, 9), 6);
-    EXPECT_EQ(NextLessonNode(9, 9), 9); // the tree's last lesson
-    EXPECT_EQ(NextLessonNode(5, 0), 6); // no tree: only the mapping limits
+TEST(LessonChoice, AChoiceInAnotherCourseLeavesTheSettingsNode) {
+    LessonIdentity lesson;
+    ChooseLesson(lesson, {"Wandervale", 4}, 5);
+    ChooseLesson(lesson, {"Films", 2}, 13);
+    EXPECT_EQ(lesson.SavedNodeIndex, 5);
+    EXPECT_EQ(lesson.SavedPlace, (LessonPlace{"Films", 2}));
+    EXPECT_EQ(lesson.LessonNodeIndex, 13);
+}
+
+TEST(LessonChoice, NextAndPreviousStayInTheCourseAndNeverGoBack) {
+    const struct {
+        int lesson, count, next, previous;
+    } cases[] = {
+        {1, 8, 2, 1}, {5, 8, 6, 4}, {8, 8, 8, 7},
+        {60, 8, 60, 59}, // a kept place beyond a short catalogue: next never jumps back
+        {5, 0, 6, 4},    // no catalogue: no last lesson
+        {0, 8, 1, 1},    // nothing chosen yet
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextLessonInCourse(c.lesson, c.count), c.next) << c.lesson << "/" << c.count;
+        EXPECT_EQ(PreviousLessonInCourse(c.lesson), c.previous) << c.lesson;
+    }
 }
 
 } // namespace

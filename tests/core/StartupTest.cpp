@@ -58,7 +58,7 @@ TEST_F(StartupTest, ALessonChosenInTheTreeOpensAtTheNextStart) {
 
 TEST_F(StartupTest, AnInvalidSavedChoiceOpensLessonOne) {
     for (const QByteArray& saved :
-         {QByteArray(), QByteArray("abc"), QByteArray("1"), QByteArray("80"), QByteArray("-4")}) {
+         {QByteArray(), QByteArray("abc"), QByteArray("1"), QByteArray("0"), QByteArray("-4")}) {
         writeCourse(6, {1});
         writeSettings(saved);
         start();

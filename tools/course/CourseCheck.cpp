@@ -4,9 +4,10 @@
 #include "CoursePaths.h"
 #include "Dictionary.h"
 #include "DocumentText.h"
+#include "CourseLibrary.h"
 #include "LessonChoice.h"
+#include "LessonMediaFinder.h"
 #include "LessonScript.h"
-#include "MediaRules.h"
 #include "SentenceTable.h"
 
 #include <QDir>
@@ -90,10 +91,11 @@ QString unreadable(const QString& path) {
     return QFileInfo::exists(path) ? QStringLiteral("cannot be read") : QStringLiteral("missing");
 }
 
-std::vector<CourseProblem> checkCatalogue(const QString& programDir, QStringList& titles) {
-    const QString path = CataloguePath(programDir, TheCourse);
+std::vector<CourseProblem> checkCatalogue(const QString& programDir, const QString& course,
+                                          QStringList& titles) {
+    const QString path = CataloguePath(programDir, course);
     std::vector<CourseProblem> all;
-    checkLetterCase(all, programDir, {"SETTING", "BookList", TheCourse + ".dat"});
+    checkLetterCase(all, programDir, {"SETTING", "BookList", course + ".dat"});
     Problems problems(relative(programDir, path));
     const DocumentRead read = readDocument(path);
     if (!read.ok) {
@@ -105,11 +107,6 @@ std::vector<CourseProblem> checkCatalogue(const QString& programDir, QStringList
     checkFraming(problems, read.text, TokenMark, QStringLiteral("the catalogue"));
     titles = CatalogueTitles(read.text);
     if (titles.isEmpty()) problems.add(QStringLiteral("lists no lessons"));
-    const int reachable = LastLessonNode - FirstLessonNode + 1;
-    if (titles.size() > reachable)
-        problems.add(QStringLiteral("lists %1 lessons; only the first %2 can be chosen")
-                         .arg(titles.size())
-                         .arg(reachable));
     for (CourseProblem& p : problems.take())
         all.push_back(std::move(p));
     return all;
@@ -203,14 +200,14 @@ void checkMedia(std::vector<CourseProblem>& all, const QString& programDir, cons
                 const QList<int>& lessons) {
     QMap<QString, QStringList> missing; // media file -> the lessons that play it
     for (int lesson : lessons) {
-        const LessonMedia media = MediaForLesson(course, lesson);
-        if (media.relativePath.isEmpty()) {
+        const FoundLessonMedia media = FindLessonMedia(programDir, course, lesson);
+        if (media.path.isEmpty()) {
             all.push_back({relative(programDir, LessonScriptPath(programDir, course, lesson)),
                            QStringLiteral("lesson %1 lies in no track of the course").arg(lesson)});
-        } else if (!QFileInfo(ProgramPath(programDir, {media.relativePath})).isFile()) {
-            missing[media.relativePath] << QString::number(lesson);
+        } else if (!QFileInfo(media.path).isFile()) {
+            missing[media.named] << QString::number(lesson);
         } else {
-            checkLetterCase(all, programDir, {media.relativePath});
+            checkLetterCase(all, programDir, {media.named});
         }
     }
     for (auto it = missing.cbegin(); it != missing.cend(); ++it)
@@ -219,27 +216,36 @@ void checkMedia(std::vector<CourseProblem>& all, const QString& programDir, cons
                                           it.value().join(", "), course)});
 }
 
+// The courses to check: every catalogue's and every folder's under Book/, the program's own
+// first whether or not it is there.
+QStringList coursesToCheck(const QString& programDir) {
+    QStringList courses = CatalogueCourseNames(programDir);
+    const QString books = ProgramPath(programDir, {"Book"});
+    for (QString folder : QDir(books).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (folder.compare(TheCourse, Qt::CaseInsensitive) == 0) folder = TheCourse;
+        if (!courses.contains(folder)) courses << folder;
+    }
+    if (!courses.contains(TheCourse)) courses << TheCourse;
+    std::sort(courses.begin(), courses.end(), ComesBefore);
+    return courses;
+}
+
 } // namespace
 
 std::vector<CourseProblem> CheckProgramDir(const QString& programDir) {
-    QStringList titles;
-    std::vector<CourseProblem> all = checkCatalogue(programDir, titles);
+    std::vector<CourseProblem> all;
     DictionaryReach reach(programDir);
-    const QString books = ProgramPath(programDir, {"Book"});
-    QStringList courses = QDir(books).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    // The program's course under whatever letter case its folder has.
-    courses.removeIf(
-        [](const QString& c) { return c.compare(TheCourse, Qt::CaseInsensitive) == 0; });
-    if (!titles.isEmpty() || QFileInfo(ProgramPath(books, {TheCourse})).isDir())
-        courses.prepend(TheCourse);
-    for (const QString& course : courses) {
-        QList<int> lessons = scriptLessons(ProgramPath(books, {course}));
-        if (course == TheCourse) {
-            // Every lesson of the catalogue, whether its script is there or not.
-            for (int lesson = 1; lesson <= titles.size(); ++lesson)
-                if (!lessons.contains(lesson)) lessons << lesson;
-            std::sort(lessons.begin(), lessons.end());
-        }
+    const QStringList catalogued = CatalogueCourseNames(programDir);
+    for (const QString& course : coursesToCheck(programDir)) {
+        QStringList titles;
+        if (course == TheCourse || catalogued.contains(course))
+            for (CourseProblem& p : checkCatalogue(programDir, course, titles))
+                all.push_back(std::move(p));
+        QList<int> lessons = scriptLessons(ProgramPath(programDir, {"Book", course}));
+        // Every lesson of the catalogue, whether its script is there or not.
+        for (int lesson = 1; lesson <= titles.size(); ++lesson)
+            if (!lessons.contains(lesson)) lessons << lesson;
+        std::sort(lessons.begin(), lessons.end());
         QList<int> present;
         for (int lesson : lessons)
             if (checkScriptFile(all, programDir, course, lesson, reach)) present << lesson;
