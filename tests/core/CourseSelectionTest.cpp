@@ -126,3 +126,120 @@ TEST_F(CourseSelectionTest, ButtonTipsShowUnderTheButton) {
 }
 
 } // namespace
+
+namespace {
+
+// A library of three courses: the program's own, and two of the learner's in name order.
+class LibraryOfCoursesTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        writeCourse("Wandervale", 3);
+        writeCourse("films", 2);
+        writeCourse("Audio Books", 3);
+    }
+    void writeCourse(const QString& course, int lessons) {
+        QString catalogue = "^";
+        for (int n = 1; n <= lessons; ++n) {
+            catalogue += QString("%1 %2：Title^").arg(course).arg(n);
+            writeText(QString("Book/%1/%2.dat").arg(course).arg(n),
+                      QString("*^%1^ ^%2^#第%2课#1#2######*").arg(course).arg(n));
+        }
+        writeText("SETTING/BookList/" + course + ".dat", catalogue);
+    }
+    LessonPlace shown() {
+        const SentenceTable& t = form().state.Sentences;
+        if (t.empty()) return {};
+        const QStringList words = t[1].EnglishText.split(' ');
+        return {words.mid(0, words.size() - 1).join(' '), words.last().toInt()};
+    }
+    void click(Control* control) {
+        QTest::mouseClick(control->widget(), Qt::LeftButton, {}, QPoint(2, 2));
+    }
+};
+
+TEST_F(LibraryOfCoursesTest, EveryCatalogueIsACourseOfTheTreeAfterTheProgramsOwn) {
+    start();
+    const TreeView& tree = *form().TreeView1;
+    const QStringList roots = {tree.nodeText(1), tree.nodeText(5), tree.nodeText(9)};
+    EXPECT_EQ(roots, (QStringList{"Wandervale", "Audio Books", "films"}));
+    EXPECT_EQ(tree.nodeCount(), 1 + 3 + 1 + 3 + 1 + 2);
+    EXPECT_EQ(tree.nodeFullPath(11), "films\\films 2：Title");
+
+    form().TreeView1->nodeClicked(7);
+    EXPECT_EQ(shown(), (LessonPlace{"Audio Books", 2}));
+    EXPECT_EQ(form().Label13->caption(), "课程： Audio Books 2 Title");
+    EXPECT_EQ(form().state.Lesson.SavedNodeIndex, 2); // the settings file keeps its own course
+
+    form().TreeView1->nodeClicked(9); // a course node loads nothing
+    EXPECT_EQ(shown(), (LessonPlace{"Audio Books", 2}));
+}
+
+TEST_F(LibraryOfCoursesTest, NextAndPreviousStayInsideTheCourse) {
+    start();
+    form().TreeView1->nodeClicked(10); // films 1
+    const struct {
+        Control* button;
+        LessonPlace then;
+        int node;
+    } steps[] = {
+        {form().Command9, {"films", 1}, 10}, {form().Command8, {"films", 2}, 11},
+        {form().Command8, {"films", 2}, 11}, {form().Command9, {"films", 1}, 10},
+    };
+    for (const auto& s : steps) {
+        click(s.button);
+        EXPECT_EQ(shown(), s.then) << s.then.course.toStdString() << s.then.lesson;
+        EXPECT_EQ(form().TreeView1->selectedNode(), s.node);
+    }
+}
+
+TEST_F(LibraryOfCoursesTest, ALessonKeptBeyondAShortCatalogueIsNeverLeftBackwardsByNext) {
+    writeText("Book/Wandervale/60.dat", "*^Wandervale^ ^60^#六十#1#2######*");
+    writeFile("SETTING/set.dat", "61");
+    start();
+    EXPECT_EQ(shown(), (LessonPlace{"Wandervale", 60}));
+    click(form().Command8);
+    EXPECT_EQ(shown(), (LessonPlace{"Wandervale", 60}));
+    EXPECT_EQ(form().TreeView1->selectedNode(), 0);
+    click(form().Command9);
+    EXPECT_EQ(form().state.Lesson.place(), (LessonPlace{"Wandervale", 59}));
+}
+
+TEST_F(LibraryOfCoursesTest, ALessonWithoutScriptInAnotherCourseReturnsToTheLoadedOne) {
+    start();
+    form().TreeView1->nodeClicked(10); // films 1
+    QFile::remove(path("Book/films/2.dat"));
+    form().TreeView1->nodeClicked(11);
+    EXPECT_EQ(form().state.Lesson.place(), (LessonPlace{"films", 1}));
+    EXPECT_EQ(form().state.Lesson.SavedPlace, (LessonPlace{"films", 1}));
+    EXPECT_EQ(form().TreeView1->selectedNode(), 10);
+}
+
+TEST_F(LibraryOfCoursesTest, ThePlaceInAnyCourseOutlivesTheRun) {
+    writeFile("SETTING/set.dat", "3");
+    start();
+    form().TreeView1->nodeClicked(11); // films 2
+    close();
+    EXPECT_EQ(ReadStateNumber(path("SETTING/set.dat")), 3);
+
+    start();
+    EXPECT_EQ(shown(), (LessonPlace{"films", 2}));
+    EXPECT_EQ(form().TreeView1->selectedNode(), 11);
+    close();
+
+    // A settings file written since (by hand, by an older version) tells the newer truth.
+    writeFile("SETTING/set.dat", "4");
+    start();
+    EXPECT_EQ(shown(), (LessonPlace{"Wandervale", 3}));
+    close();
+
+    // A place whose course is gone opens the first lesson of the first course.
+    start();
+    form().TreeView1->nodeClicked(6); // Audio Books 1
+    close();
+    QFile::remove(path("SETTING/BookList/Audio Books.dat"));
+    QDir(path("Book/Audio Books")).removeRecursively();
+    start();
+    EXPECT_EQ(shown(), (LessonPlace{"Wandervale", 1}));
+}
+
+} // namespace

@@ -73,6 +73,24 @@ TEST_F(LessonLoadingTest, CoursesFindTheirMediaByTheirRule) {
     EXPECT_EQ(lessonPlayer_.volume, 50);
 }
 
+TEST_F(LessonLoadingTest, ALearnersCoursePlaysItsMp3OrElseTheFirstMediaFileOfTheLesson) {
+    writeText("Book/Films/1.dat", "*^A^#甲#1#2######*");
+    writeFile("Sound/Films/1.WAV", "media");
+    writeFile("Sound/Films/1.Webm", "media"); // webm is tried before wav
+    writeFile("Sound/Films/10.mp4", "media"); // another lesson's
+    load("Films", 1);
+    EXPECT_EQ(lessonPlayer_.file, media("Sound/Films/1.Webm"));
+    EXPECT_EQ(lessonPlayer_.volume, 100);
+    writeFile("Sound/Films/1.mp3", "media");
+    load("Films", 1);
+    EXPECT_EQ(lessonPlayer_.file, media("Sound/Films/1.mp3"));
+    EXPECT_TRUE(notices_.shown.isEmpty());
+
+    load("Films", 2); // nothing at all: the learner is told
+    EXPECT_EQ(notices_.shown.size(), 1);
+    EXPECT_EQ(lessonPlayer_.file, media("Sound/Films/2.mp3"));
+}
+
 TEST_F(LessonLoadingTest, MissingMediaIsAnnouncedAndTheDownloadPageFollows) {
     bool timerRanDuringNotice = true;
     bool loadedBeforeNotice = false;

@@ -114,6 +114,27 @@ TEST_F(ProgramDirCheck, MediaIsLookedForByEachCoursesRule) {
                        }));
 }
 
+TEST_F(ProgramDirCheck, EveryCourseIsCheckedWithAsManyLessonsAsItsCatalogue) {
+    QByteArray titles = "^";
+    for (int n = 1; n <= 100; ++n)
+        titles += "Lesson^";
+    write("SETTING/BookList/Wandervale.dat", titles);
+    for (int n = 1; n <= 100; ++n) {
+        write(QString("Book/Wandervale/%1.dat").arg(n), "*^A^#甲#1#2######*");
+        write(QString("Sound/Wandervale/%1.wmv").arg(n), "media");
+    }
+    write("SETTING/BookList/Films.dat", "^One^Two^Three^");
+    write("Book/Films/1.dat", "*^A^#甲#1#2######*");
+    write("Sound/Films/1.MKV", "media"); // found by its extension, whatever its letter case
+    write("Book/Films/2.dat", "*^A^#甲#1#2######*");
+    EXPECT_EQ(check(), (QStringList{
+                           "Book/Films/3.dat: missing",
+                           "Sound/Films/1.mkv: warning: found as Sound/Films/1.MKV; the names "
+                           "differ in letter case",
+                           "Sound/Films/2.mp3: missing; played by lesson 2 of Films",
+                       }));
+}
+
 TEST_F(ProgramDirCheck, NamesInAnotherLetterCaseAreWarnedOfButWork) {
     write("setting/BookList/WANDERVALE.dat", "^One^Two^");
     write("Book/wandervale/1.DAT", "*^A^#甲#1#2######*");
