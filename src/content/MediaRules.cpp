@@ -98,10 +98,14 @@ bool HasNamedMediaRule(const QString& course) {
     return &ruleOf(course) != &otherCourses();
 }
 
+bool PlaysSharedTracks(const QString& course) {
+    return ruleOf(course).tracks != nullptr;
+}
+
 const QStringList& OtherMediaExtensions() {
     static const QStringList extensions = {
-        "mp4", "mkv", "webm", "mov", "m4v", "avi", "wmv", "flv",
-        "m4a", "aac", "ogg", "oga", "opus", "flac", "wav", "wma",
+        "mp4", "mkv", "webm", "mov", "m4v",  "avi",  "wmv", "flv",
+        "m4a", "aac", "ogg",  "oga", "opus", "flac", "wav", "wma",
     };
     return extensions;
 }

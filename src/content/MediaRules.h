@@ -40,6 +40,8 @@ LessonMedia MediaForLesson(const QString& course, int lessonNo);
 // Whether the course has a rule of its own by name; every other course plays <n>.mp3, or the
 // first file of the lesson with another media extension.
 bool HasNamedMediaRule(const QString& course);
+// Whether the course's lessons play tracks each shared by a run of lessons.
+bool PlaysSharedTracks(const QString& course);
 // The extensions tried in order after ".mp3" for a course without a rule of its own.
 const QStringList& OtherMediaExtensions();
 

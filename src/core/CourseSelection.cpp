@@ -96,7 +96,8 @@ void CourseSelection::OpenLesson(const LessonPlace& place) {
 void CourseSelection::choose(const LessonPlace& place) {
     LessonIdentity& lesson = form_.state.Lesson;
     // Before any lesson of a course is known, the buttons step through the program's own.
-    const LessonPlace target = place.course.isEmpty() ? LessonPlace{TheCourse, place.lesson} : place;
+    const LessonPlace target =
+        place.course.isEmpty() ? LessonPlace{TheCourse, place.lesson} : place;
     ChooseLesson(lesson, target, tree_.nodeOf(target));
     SelectInTree(target);
     loading_.LoadLesson();

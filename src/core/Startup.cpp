@@ -7,6 +7,7 @@
 #include "DesignPalette.h"
 #include "Dictionary.h"
 #include "Form1.h"
+#include "ImportJournal.h"
 #include "LearnerPlace.h"
 #include "LessonLoading.h"
 #include "Platform.h"
@@ -50,6 +51,7 @@ const std::vector<Step<Startup>>& Startup::Steps() {
         {"map the lesson choice", &Startup::MapLessonChoice},
         {"restore the place in any course", &Startup::RestorePlaceInAnyCourse},
         {"give the tree its pictures", &Startup::GiveTreeItsPictures},
+        {"finish an interrupted import", &Startup::FinishInterruptedImport},
         {"fill the course tree", &Startup::FillCourseTree},
         {"select the saved lesson", &Startup::SelectSavedLesson},
         {"set the exercise kind", &Startup::SetExerciseKind},
@@ -147,6 +149,11 @@ void Startup::GiveTreeItsPictures() {
          DrawArt(Art::TreeBook, {16, 16}, form_.widget()->devicePixelRatioF())});
 }
 
+// An import a crash cut short is finished or undone before the courses are read.
+void Startup::FinishInterruptedImport() {
+    RecoverInterruptedImport(form_.state.ProgramDir);
+}
+
 void Startup::FillCourseTree() {
     form_.state.Lesson.CatalogueName = TheCourse;
     courses_.BuildCourseTree();
@@ -176,8 +183,7 @@ bool Startup::savedLessonOpens() const {
     const LessonPlace place = form_.state.Lesson.place();
     if (!place.isLesson()) return false;
     if (courses_.tree().nodeOf(place) > 0) return true;
-    return QFileInfo(LessonScriptPath(form_.state.ProgramDir, place.course, place.lesson))
-        .isFile();
+    return QFileInfo(LessonScriptPath(form_.state.ProgramDir, place.course, place.lesson)).isFile();
 }
 
 // The first lesson of the first course; the program's own lesson 1 when no course is listed.

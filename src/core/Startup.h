@@ -44,6 +44,7 @@ private:
     void MapLessonChoice();
     void RestorePlaceInAnyCourse();
     void GiveTreeItsPictures();
+    void FinishInterruptedImport();
     void FillCourseTree();
     void SelectSavedLesson();
     void SetExerciseKind();

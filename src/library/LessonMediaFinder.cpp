@@ -20,15 +20,13 @@ QString firstOtherMedia(const QString& folder, int lessonNo) {
     const QString stem = QString::number(lessonNo) + u'.';
     for (const QString& extension : OtherMediaExtensions())
         for (const QString& entry : entries)
-            if (entry.compare(stem + extension, Qt::CaseInsensitive) == 0)
-                return stem + extension;
+            if (entry.compare(stem + extension, Qt::CaseInsensitive) == 0) return stem + extension;
     return {};
 }
 
 } // namespace
 
-FoundLessonMedia FindLessonMedia(const QString& programDir, const QString& course,
-                                 int lessonNo) {
+FoundLessonMedia FindLessonMedia(const QString& programDir, const QString& course, int lessonNo) {
     const LessonMedia media = MediaForLesson(course, lessonNo);
     if (media.relativePath.isEmpty()) return {};
     const QString path = ProgramPath(programDir, {media.relativePath});

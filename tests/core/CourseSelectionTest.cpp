@@ -182,8 +182,10 @@ TEST_F(LibraryOfCoursesTest, NextAndPreviousStayInsideTheCourse) {
         LessonPlace then;
         int node;
     } steps[] = {
-        {form().Command9, {"films", 1}, 10}, {form().Command8, {"films", 2}, 11},
-        {form().Command8, {"films", 2}, 11}, {form().Command9, {"films", 1}, 10},
+        {form().Command9, {"films", 1}, 10},
+        {form().Command8, {"films", 2}, 11},
+        {form().Command8, {"films", 2}, 11},
+        {form().Command9, {"films", 1}, 10},
     };
     for (const auto& s : steps) {
         click(s.button);
@@ -212,6 +214,16 @@ TEST_F(LibraryOfCoursesTest, ALessonWithoutScriptInAnotherCourseReturnsToTheLoad
     EXPECT_EQ(form().state.Lesson.place(), (LessonPlace{"films", 1}));
     EXPECT_EQ(form().state.Lesson.SavedPlace, (LessonPlace{"films", 1}));
     EXPECT_EQ(form().TreeView1->selectedNode(), 10);
+}
+
+TEST_F(LibraryOfCoursesTest, AnImportACrashCutShortIsUndoneAtTheNextStart) {
+    writeText("Book/films/3.dat", "*^films^ ^3^#三#1#2######*");
+    writeFile("SETTING/import-journal.json",
+              R"({"course":"films","titlesBefore":2,"files":["Book/films/3.dat"],"folders":[]})");
+    start();
+    EXPECT_FALSE(QFile::exists(path("Book/films/3.dat")));
+    EXPECT_FALSE(QFile::exists(path("SETTING/import-journal.json")));
+    EXPECT_EQ(form().TreeView1->nodeCount(), 11);
 }
 
 TEST_F(LibraryOfCoursesTest, ThePlaceInAnyCourseOutlivesTheRun) {

@@ -1,10 +1,10 @@
 #include "CourseCheck.h"
 
 #include "CourseCatalogue.h"
+#include "CourseLibrary.h"
 #include "CoursePaths.h"
 #include "Dictionary.h"
 #include "DocumentText.h"
-#include "CourseLibrary.h"
 #include "LessonChoice.h"
 #include "LessonMediaFinder.h"
 #include "LessonScript.h"
