@@ -13,6 +13,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 unzip
+  # spoken sentences for the speech-analysis tests
+  espeak-ng sox
   xvfb xauth xdotool x11-utils libgl1-mesa-dri imagemagick
   # a private sound server for the voice-recording test
   pulseaudio pulseaudio-utils
