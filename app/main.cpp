@@ -21,17 +21,19 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutes();
 
     QtDisplay display;
-    MpvPlayer lessonPlayer(MpvSettings{.video = true, .vo = {}, .ao = {}});
-    MpvPlayer wordPlayer(MpvSettings{.video = false, .vo = {}, .ao = {}});
+    MpvPlayer lessonPlayer(MpvSettings{.video = true, .vo = {}, .ao = {}, .mpvOptions = {}});
+    MpvPlayer wordPlayer(MpvSettings{.video = false, .vo = {}, .ao = {}, .mpvOptions = {}});
     MessageBoxNotices notices;
     DesktopShell shell;
     QtSoundPlayer sounds;
     QtWaveRecorder recorder;
-    Platform platform{display, lessonPlayer, wordPlayer, notices, shell, sounds, recorder};
+    DialogFileChooser files;
+    Platform platform{display, lessonPlayer, wordPlayer, notices, shell, sounds, recorder, files};
 
     Program program(platform, QCoreApplication::applicationDirPath());
     Form1& form = program.form();
     notices.setWindow(form.widget());
+    files.setWindow(form.widget());
     form.setVideoSurface(lessonPlayer.createVideoSurface(form.WindowsMediaPlayer1->widget()));
     TerminationSignals closeOnSignal([&form] { form.Unload(); });
     program.Start();

@@ -48,6 +48,16 @@ void CourseSelection::BuildCourseTree() {
     }
 }
 
+void CourseSelection::RefreshTree() {
+    BuildCourseTree();
+    TreeView& tree = *form_.TreeView1;
+    for (int node = 1; node <= tree.nodeCount(); ++node)
+        tree.setNodeBackColor(node, Colour(Palette::Paper));
+    LessonIdentity& lesson = form_.state.Lesson;
+    lesson.LessonNodeIndex = tree_.nodeOf(lesson.place());
+    SelectInTree(lesson.place());
+}
+
 void CourseSelection::ChooseLessonInTree(int node) {
     LessonIdentity& lesson = form_.state.Lesson;
     const LessonPlace place = tree_.placeOf(node);

@@ -24,6 +24,9 @@ public:
     // per lesson title; the program's own course first.
     void BuildCourseTree();
     const CourseLibrary& library() const { return library_; }
+    // The tree again after the courses changed (a lesson imported), the current lesson kept
+    // selected.
+    void RefreshTree();
     const CourseTree& tree() const { return tree_; }
 
     void ChooseLessonInTree(int node);

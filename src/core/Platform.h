@@ -3,6 +3,7 @@
 // program, fakes in the tests.
 
 #include "Display.h"
+#include "FileChooser.h"
 #include "MediaPlayer.h"
 #include "Notices.h"
 #include "Shell.h"
@@ -19,6 +20,7 @@ struct Platform {
     Shell& shell;
     SoundPlayer& sounds;
     WaveRecorder& recorder; // the learner's voice on the sentence card
+    FileChooser& files;     // the learner's own files, for an import
 };
 
 } // namespace lumeport

@@ -1,11 +1,14 @@
 #include "Program.h"
 
+#include "AudioDecoder.h"
 #include "BannerLink.h"
 #include "CourseSelection.h"
 #include "DictationView.h"
 #include "Dictionary.h"
+#include "FileDrops.h"
 #include "Form1.h"
 #include "FullTextView.h"
+#include "ImportDialog.h"
 #include "KeyPreview.h"
 #include "LessonLoading.h"
 #include "NotesView.h"
@@ -76,6 +79,30 @@ Program::Program(Platform& platform, const QString& programDir)
     QObject::connect(keys_.get(), &KeyPreview::keyDown, dictation_.get(), &DictationView::KeyDown);
     QObject::connect(keys_.get(), &KeyPreview::keyDown, launchers_.get(), &SideLaunchers::KeyDown);
     QObject::connect(&f, &Form1::unloading, &f, [this] { close(); });
+    assembleImport();
+}
+
+// The learner's own lessons come in by the course panel's button or a drop on the window; an
+// import that lands is selected in the tree and plays.
+void Program::assembleImport() {
+    Form1& f = *form_;
+    drops_ = std::make_unique<FileDrops>(f);
+    ImportDialog::Sources sources{f.state.ProgramDir,
+                                  [this] {
+                                      QStringList names;
+                                      for (const Course& course : courses_->library().courses())
+                                          names << course.name;
+                                      return names;
+                                  },
+                                  [](const QString& media) { return MeasureMediaDuration(media); }};
+    import_ = std::make_unique<ImportDialog>(f.widget(), platform_.files, platform_.notices,
+                                             std::move(sources));
+    QObject::connect(f.ImportCommand, &Control::clicked, import_.get(), &ImportDialog::OpenEmpty);
+    QObject::connect(&f, &Form1::filesDropped, import_.get(), &ImportDialog::OpenWithFiles);
+    QObject::connect(import_.get(), &ImportDialog::imported, &f, [this](const LessonPlace& place) {
+        courses_->RefreshTree();
+        courses_->OpenLesson(place);
+    });
 }
 
 // The places that show the current sentence, in the order the display draws them: the list

@@ -10,6 +10,8 @@ namespace lumeport {
 class BannerLink;
 class CourseSelection;
 class DictationView;
+class FileDrops;
+class ImportDialog;
 class Dictionary;
 class Form1;
 class FullTextView;
@@ -58,9 +60,11 @@ public:
     SideLaunchers& launchers() { return *launchers_; }
     WordPopupView& popup() { return *popup_; }
     Dictionary& dictionary() { return *dictionary_; }
+    ImportDialog& importDialog() { return *import_; }
 
 private:
     void assembleDisplay();
+    void assembleImport();
     void close();
 
     Platform& platform_;
@@ -86,6 +90,8 @@ private:
     std::unique_ptr<LessonLoading> loading_;
     std::unique_ptr<CourseSelection> courses_;
     std::unique_ptr<Startup> startup_;
+    std::unique_ptr<FileDrops> drops_;
+    std::unique_ptr<ImportDialog> import_;
 };
 
 } // namespace lumeport

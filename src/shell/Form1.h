@@ -92,6 +92,7 @@ public:
     CommandButton* Command8 = nullptr;  // next lesson
     PictureBox* Picture3 = nullptr;     // course panel
     TreeView* TreeView1 = nullptr;
+    CommandButton* ImportCommand = nullptr; // a lesson of the learner's own media and subtitles
 
     // --- media area and subtitle bar
     PictureBox* Picture12 = nullptr;
@@ -242,6 +243,8 @@ public:
     QTimer* Timer7 = nullptr; // banner link
 
 signals:
+    // Files of the learner's were dropped on the window (their local paths).
+    void filesDropped(const QStringList& paths);
     // The window is closing (close button, the window manager, a termination signal).
     void unloading();
 

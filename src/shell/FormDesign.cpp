@@ -117,6 +117,7 @@ const std::vector<ControlDesign>& Form1Design() {
         // Course panel
         C(Picture3).at(105, 1605).size(2640, 8760).back(White).hidden(),
         C(TreeView1).in("Picture3").at(15, 15).size(2640, 8760).font(Song, 9).back(PanelPaper),
+        C(ImportCommand).in("Picture3").at(15, 8430).size(2610, 315).caption("导入课程…").font(Song, 9).fore(White).back(WindowBlue).toolTip("导入自己的视频或音频和字幕"),
 
         // Full-text view
         C(AllWordTextPicture).at(2790, 1605).size(12465, 8970).back(PanelPaper).hidden(),

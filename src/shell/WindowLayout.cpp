@@ -114,7 +114,7 @@ void layOutBottom(Form1& f, double H, double r) {
     f.Command1->setTop(f.Command2->top());
     f.Command3->setTop(f.Command2->top() + 60 * r);
     f.Picture3->setHeight(H - f.Picture3->top() - 885 * r); // 45
-    f.TreeView1->setHeight(f.Picture3->height());
+    FitCoursePanel(f);
     f.Picture4->setTop(f.Image6->top() + 45 * r); // 46
     f.Picture5->setTop(f.Picture4->top() - 15 * r);
     f.Image10->setTop(f.Picture4->top() - 15 * r);
@@ -163,6 +163,13 @@ std::int16_t GetTaskbarHeight(const Display& display) {
     const double bottom = work.y() + work.height();
     const double taskbar = std::nearbyint(display.ScreenSize().height() - bottom);
     return static_cast<std::int16_t>(std::clamp(taskbar, 0.0, 32767.0));
+}
+
+void FitCoursePanel(Form1& f) {
+    const double r = f.state.ScaleRatio;
+    const double button = f.ImportCommand->height() + 30 * r;
+    f.TreeView1->setHeight(f.Picture3->height() - button);
+    f.ImportCommand->setTop(f.Picture3->height() - button + 15 * r);
 }
 
 void LayOutWindow(Form1& form, const Display& display) {

@@ -17,6 +17,10 @@ void ScaleInterface(Form1& form, const Display& display);
 // The taskbar's height in pixels, when it lies along the bottom of the screen; 0 otherwise.
 std::int16_t GetTaskbarHeight(const Display& display);
 
+// The course tree fills the course panel above the import button, which keeps to the panel's
+// bottom edge: run whenever the panel's height changes.
+void FitCoursePanel(Form1& form);
+
 // The window at the screen's top-left corner, as wide as the screen and as high as the part
 // above the taskbar, with every region placed against its edges.
 void LayOutWindow(Form1& form, const Display& display);

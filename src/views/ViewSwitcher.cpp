@@ -7,6 +7,7 @@
 #include "Transport.h"
 #include "TransportState.h"
 #include "ViewFocus.h"
+#include "WindowLayout.h"
 
 #include <array>
 
@@ -156,7 +157,7 @@ void ViewSwitcher::WideMediaLayout() {
     MediaWindow& player = *f.WindowsMediaPlayer1;
     f.Picture3->setTop(f.Picture16->top());
     f.Picture3->setHeight(f.height() - f.Picture3->top() - 885 * r);
-    f.TreeView1->setHeight(f.Picture3->height());
+    FitCoursePanel(f);
     media.setLeft(105 * r);
     media.setWidth(f.Picture1->left() - media.left() - 30 * r);
     player.setGeometry(0, 0, player.width(), player.height());
@@ -188,7 +189,7 @@ void ViewSwitcher::CompactMediaLayout() {
     media.setLeft(105 * r);
     f.Picture3->setTop(media.top() + media.height() + 60 * r);
     f.Picture3->setHeight(f.height() - f.Picture3->top() - 885 * r);
-    f.TreeView1->setHeight(f.Picture3->height());
+    FitCoursePanel(f);
     player.setGeometry(-90 * r, -75 * r, player.width(), player.height());
     f.Combo2->setFocus(); // the view's own choice follows
 }

@@ -3,6 +3,7 @@
 
 #include "FakeDisplay.h"
 #include "FakeMediaPlayer.h"
+#include "FileChooser.h"
 #include "Notices.h"
 #include "Platform.h"
 #include "Shell.h"
@@ -66,6 +67,18 @@ public:
     bool IsRecording() const override { return isRecording; }
 };
 
+// The learner's answers to the file dialog, in order; "" is a cancelled dialog.
+class FakeFileChooser : public FileChooser {
+public:
+    QStringList answers;
+    QStringList asked; // the dialogs' titles
+
+    QString ChooseFile(const QString& title, const QString&, const QString&) override {
+        asked << title;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
 // The whole outside world faked, as the window tests and the benchmarks build the program on
 // it. `platformWith` swaps in another lesson player (a real one, for timing).
 struct FakeOutsideWorld {
@@ -76,10 +89,11 @@ struct FakeOutsideWorld {
     FakeShell shell;
     FakeSounds sounds;
     FakeWaveRecorder recorder;
-    Platform platform{display, lessonPlayer, wordPlayer, notices, shell, sounds, recorder};
+    FakeFileChooser files;
+    Platform platform{display, lessonPlayer, wordPlayer, notices, shell, sounds, recorder, files};
 
     Platform platformWith(MediaPlayer& player) {
-        return {display, player, wordPlayer, notices, shell, sounds, recorder};
+        return {display, player, wordPlayer, notices, shell, sounds, recorder, files};
     }
 };
 
