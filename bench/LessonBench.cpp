@@ -1,5 +1,6 @@
 // Loading a lesson and moving from sentence to sentence with the real widgets (offscreen).
 
+#include "CourseSelection.h"
 #include "LessonLoading.h"
 #include "SentenceTracker.h"
 #include "support/BenchProgram.h"
@@ -37,7 +38,8 @@ BENCHMARK(BM_AdvanceSentence40Tokens)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first sentence playing: the window made from its design, start-up with
 // its layout, and the load of a 300-sentence lesson; with no dictionary, and with one of 20 MB
-// (GBK) to read and index.
+// (GBK) to read and index; with the program's course alone, and beside a library of 50
+// courses of 200 lessons each.
 void BM_StartupToFirstSentence(benchmark::State& state) {
     const QString script = GeneratedScript(300, 12);
     EnsureApplication();
@@ -46,11 +48,16 @@ void BM_StartupToFirstSentence(benchmark::State& state) {
         QStringEncoder gbk("GB18030");
         dictionary = gbk.encode(GenerateDictionary(330000).text);
     }
-    state.SetLabel(state.range(0) ? "20 MB dictionary" : "no dictionary");
+    const bool library = state.range(1);
+    state.SetLabel(QString("%1, %2")
+                       .arg(state.range(0) ? "20 MB dictionary" : "no dictionary")
+                       .arg(library ? "50 x 200 library" : "one course")
+                       .toStdString());
     for (auto _ : state) {
         state.PauseTiming(); // writing the course's files is not part of starting up
         auto bench =
             std::make_unique<BenchProgram>(script, dictionary, BenchProgram::Started::Later);
+        if (library) bench->addLibrary(50, 200);
         state.ResumeTiming();
         bench->start();
         benchmark::DoNotOptimize(bench->lessonPlayer().playing);
@@ -59,6 +66,22 @@ void BM_StartupToFirstSentence(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupToFirstSentence)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstSentence)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The course tree of a library of 50 courses of 200 lessons: every catalogue read, every node
+// made and coloured, the current lesson selected.
+void BM_CourseTreeOfALibrary(benchmark::State& state) {
+    BenchProgram bench(GeneratedScript(10, 8), {}, BenchProgram::Started::Later);
+    bench.addLibrary(50, 200);
+    bench.start();
+    for (auto _ : state)
+        bench.program().courses().RefreshTree();
+    state.counters["nodes"] = bench.form().TreeView1->nodeCount();
+}
+BENCHMARK(BM_CourseTreeOfALibrary)->Unit(benchmark::kMillisecond);
 
 } // namespace

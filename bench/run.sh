@@ -8,8 +8,10 @@ scripts/install-debian-packages.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 for b in build/bench/bench_script build/bench/bench_lesson build/bench/bench_views \
-         build/bench/bench_notes; do
+         build/bench/bench_notes build/bench/bench_subtitles build/bench/bench_speech; do
   "$b" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true "$@"
 done
 build/bench/bench_dictionary "$@"
 build/bench/bench_media_timing "$@" 2> >(grep -v '^ALSA' >&2)
+build/bench/bench_exact_jump --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  "$@" 2> >(grep -v 'Estimating duration' >&2)

@@ -54,6 +54,15 @@ BenchProgram::BenchProgram(const QString& script, const QByteArray& dictionary, 
     writeDocument(dir_.filePath("Book/Wandervale/1.dat"), script);
 }
 
+void BenchProgram::addLibrary(int courses, int lessons) {
+    for (int c = 1; c <= courses; ++c) {
+        QString titles = "^";
+        for (int n = 1; n <= lessons; ++n)
+            titles += QString("第%1课：A film of the learner's own, part %1^").arg(n);
+        writeDocument(dir_.filePath(QString("SETTING/BookList/Course %1.dat").arg(c)), titles);
+    }
+}
+
 void BenchProgram::start() {
     program_ = std::make_unique<Program>(world_.platform, dir_.path());
     program_->Start();

@@ -28,6 +28,8 @@ public:
     ~BenchProgram();
 
     void start();
+    // Catalogues of `courses` more courses of `lessons` titles each, beside the program's own.
+    void addLibrary(int courses, int lessons);
 
     Form1& form() { return program_->form(); }
     Program& program() { return *program_; }

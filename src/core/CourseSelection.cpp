@@ -40,19 +40,20 @@ void CourseSelection::BuildCourseTree() {
     TreeView& tree = *form_.TreeView1;
     library_ = CourseLibrary::Read(form_.state.ProgramDir);
     tree_ = CourseTree(library_);
-    tree.clear();
+    std::vector<TreeNodeSpec> nodes;
+    nodes.reserve(static_cast<size_t>(tree_.nodeCount()));
     for (const Course& course : library_.courses()) {
-        const int root = tree.addRoot(course.name, course.name, BookPicture);
+        nodes.push_back({0, course.name, course.name, BookPicture});
+        const int root = static_cast<int>(nodes.size());
         for (const QString& title : course.titles)
-            tree.addChild(root, title, PagePicture);
+            nodes.push_back({root, title, {}, PagePicture});
     }
+    tree.setNodes(std::move(nodes));
 }
 
 void CourseSelection::RefreshTree() {
     BuildCourseTree();
-    TreeView& tree = *form_.TreeView1;
-    for (int node = 1; node <= tree.nodeCount(); ++node)
-        tree.setNodeBackColor(node, Colour(Palette::Paper));
+    form_.TreeView1->setEveryNodeBackColor(Colour(Palette::Paper));
     LessonIdentity& lesson = form_.state.Lesson;
     lesson.LessonNodeIndex = tree_.nodeOf(lesson.place());
     SelectInTree(lesson.place());

@@ -173,8 +173,7 @@ void Startup::SelectSavedLesson() {
     }
     lesson.LessonNodeIndex = courses_.tree().nodeOf(lesson.place());
     courses_.SelectInTree(lesson.place()); // a lesson the tree lacks selects no node
-    for (int node = 1; node <= tree.nodeCount(); ++node)
-        tree.setNodeBackColor(node, Paper);
+    tree.setEveryNodeBackColor(Paper);
 }
 
 // A saved lesson opens when the tree lists it, or when its script is there though the tree

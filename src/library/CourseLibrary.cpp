@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <algorithm>
+#include <optional>
+#include <thread>
 
 namespace lumeport {
 
@@ -38,12 +40,27 @@ QStringList CatalogueCourseNames(const QString& programDir) {
 CourseLibrary::CourseLibrary(std::vector<Course> courses)
     : courses_(std::move(courses)) {}
 
+// A large library's catalogues are read on every core at once: they stand between the start
+// of the program and its first sentence.
 CourseLibrary CourseLibrary::Read(const QString& programDir) {
+    const QStringList names = CatalogueCourseNames(programDir);
+    std::vector<std::optional<Course>> read(static_cast<size_t>(names.size()));
+    const auto readEvery = [&](size_t first, size_t step) {
+        for (size_t i = first; i < read.size(); i += step) {
+            const DocumentRead text = readDocument(CataloguePath(programDir, names[qsizetype(i)]));
+            if (text.ok) read[i] = Course{names[qsizetype(i)], CatalogueTitles(text.text)};
+        }
+    };
+    const size_t helpers = read.size() < 8 ? 0 : std::min(3u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < helpers; ++t)
+        threads.emplace_back(readEvery, t, helpers);
+    readEvery(0, std::max<size_t>(helpers, 1));
+    for (std::thread& thread : threads)
+        thread.join();
     std::vector<Course> courses;
-    for (const QString& name : CatalogueCourseNames(programDir)) {
-        const DocumentRead read = readDocument(CataloguePath(programDir, name));
-        if (read.ok) courses.push_back({name, CatalogueTitles(read.text)});
-    }
+    for (std::optional<Course>& course : read)
+        if (course) courses.push_back(std::move(*course));
     return CourseLibrary(std::move(courses));
 }
 

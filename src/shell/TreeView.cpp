@@ -1,30 +1,32 @@
 #include "TreeView.h"
 
+#include "TreeNodeModel.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
 
 namespace lumeport {
 
-namespace {
-constexpr int KeyRole = Qt::UserRole + 1;
-}
-
 TreeView::TreeView(const QString& name, QWidget* parent, double pixelsPerTwip)
-    : Control(name, new QTreeWidget(parent), pixelsPerTwip)
-    , tree_(static_cast<QTreeWidget*>(widget())) {
+    : Control(name, new QTreeView(parent), pixelsPerTwip)
+    , tree_(static_cast<QTreeView*>(widget()))
+    , model_(new TreeNodeModel(tree_)) {
+    tree_->setModel(model_);
     tree_->setHeaderHidden(true);
-    tree_->setColumnCount(1);
     tree_->setIconSize(QSize(16, 16));
     tree_->setFrameShape(QFrame::NoFrame);
     tree_->setRootIsDecorated(true);
+    tree_->setUniformRowHeights(true); // rows are laid out without measuring each one
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Long titles scroll sideways rather than losing their ends.
     tree_->setTextElideMode(Qt::ElideNone);
-    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setSectionResizeMode(QHeaderView::Fixed);
     tree_->header()->setStretchLastSection(false);
     watch(tree_->viewport());
-    connect(tree_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { emit nodeClicked(indexOf(item)); });
+    connect(tree_, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { emit nodeClicked(model_->nodeAt(index)); });
     // A keyboard learner chooses the highlighted lesson with Enter.
     connect(this, &Control::keyDown, this, [this](int key) {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedNode() > 0)
@@ -33,7 +35,7 @@ TreeView::TreeView(const QString& name, QWidget* parent, double pixelsPerTwip)
 }
 
 void TreeView::setImageList(const QList<QPixmap>& pictures) {
-    pictures_ = pictures;
+    model_->setPictures(pictures);
 }
 
 void TreeView::setBackColor(const QColor& colour) {
@@ -48,86 +50,113 @@ void TreeView::setBackColor(const QColor& colour) {
 void TreeView::setFont(const FontDesign& font) {
     Control::setFont(font);
     tree_->setFont(qtFont());
+    fitColumnToText();
+}
+
+// The column is as wide as the widest title, so a long one scrolls sideways instead of losing
+// its end. Measuring every title of a large library would cost more than the rest of the tree;
+// the widest is found among the longest, counting a Chinese character as two letters.
+void TreeView::fitColumnToText() {
+    constexpr size_t kMeasured = 40;
+    std::vector<std::pair<int, int>> longest; // (weighted length, node)
+    for (int n = 1; n <= model_->count(); ++n) {
+        const QString& text = model_->node(n)->text;
+        int weight = 0;
+        for (QChar c : text)
+            weight += c.unicode() >= 0x2E80 ? 2 : 1;
+        longest.emplace_back(weight, n);
+    }
+    const size_t kept = std::min(kMeasured, longest.size());
+    std::partial_sort(longest.begin(), longest.begin() + kept, longest.end(),
+                      [](auto& a, auto& b) { return a.first > b.first; });
+    const QFontMetrics metrics(tree_->font());
+    int widest = 0;
+    for (size_t i = 0; i < kept; ++i) {
+        const TreeNodeModel::Node* node = model_->node(longest[i].second);
+        const int depth = node->parent ? 2 : 1;
+        widest =
+            std::max(widest, metrics.horizontalAdvance(node->text) + depth * tree_->indentation() +
+                                 tree_->iconSize().width() + 12);
+    }
+    tree_->header()->resizeSection(0, widest);
 }
 
 void TreeView::clear() {
-    tree_->clear();
-    nodes_.clear();
-}
-
-int TreeView::add(QTreeWidgetItem* item, const QString& text, int picture) {
-    item->setText(0, text);
-    if (picture >= 1 && picture <= pictures_.size()) item->setIcon(0, pictures_[picture - 1]);
-    nodes_.push_back(item);
-    return nodeCount();
+    model_->reset({});
 }
 
 int TreeView::addRoot(const QString& text, const QString& key, int picture) {
-    auto* root = new QTreeWidgetItem(tree_);
-    root->setData(0, KeyRole, key);
-    root->setExpanded(true);
-    return add(root, text, picture);
+    const int root = model_->add({0, text, key, picture});
+    tree_->setExpanded(model_->indexOf(root), true);
+    fitColumnToText();
+    return root;
 }
 
 int TreeView::addChild(int parentNode, const QString& text, int picture) {
-    QTreeWidgetItem* parent = item(parentNode);
-    if (!parent) return 0;
-    const int index = add(new QTreeWidgetItem(parent), text, picture);
-    parent->setExpanded(true);
-    return index;
+    const int child = model_->add({parentNode, text, {}, picture});
+    if (child) tree_->setExpanded(model_->indexOf(parentNode), true);
+    fitColumnToText();
+    return child;
+}
+
+void TreeView::setNodes(std::vector<TreeNodeSpec> nodes) {
+    model_->reset(std::move(nodes));
+    for (int root : model_->roots())
+        tree_->setExpanded(model_->indexOf(root), true);
+    fitColumnToText();
+}
+
+int TreeView::nodeCount() const {
+    return model_->count();
 }
 
 QString TreeView::nodeText(int index) const {
-    const QTreeWidgetItem* node = item(index);
-    return node ? node->text(0) : QString();
+    const TreeNodeModel::Node* node = model_->node(index);
+    return node ? node->text : QString();
 }
 
 QString TreeView::nodeKey(int index) const {
-    const QTreeWidgetItem* node = item(index);
-    return node ? node->data(0, KeyRole).toString() : QString();
+    const TreeNodeModel::Node* node = model_->node(index);
+    return node ? node->key : QString();
 }
 
 int TreeView::nodeChildren(int index) const {
-    const QTreeWidgetItem* node = item(index);
-    return node ? node->childCount() : 0;
+    const TreeNodeModel::Node* node = model_->node(index);
+    return node ? static_cast<int>(node->children.size()) : 0;
 }
 
 QString TreeView::nodeFullPath(int index) const {
     QString path;
-    for (const QTreeWidgetItem* node = item(index); node; node = node->parent())
-        path = path.isEmpty() ? node->text(0) : node->text(0) + u'\\' + path;
+    for (const TreeNodeModel::Node* node = model_->node(index); node;
+         node = model_->node(node->parent))
+        path = path.isEmpty() ? node->text : node->text + u'\\' + path;
     return path;
 }
 
 void TreeView::setNodeBackColor(int index, const QColor& colour) {
-    if (QTreeWidgetItem* node = item(index)) node->setBackground(0, colour);
+    model_->setBack(index, colour);
+}
+
+void TreeView::setEveryNodeBackColor(const QColor& colour) {
+    model_->setBackOfAll(colour);
 }
 
 void TreeView::selectNode(int index) {
-    QTreeWidgetItem* node = item(index);
     const QSignalBlocker quiet(tree_);
-    if (!node) {
+    const QModelIndex node = model_->indexOf(index);
+    if (!node.isValid()) {
         // A lesson the tree does not list: no other lesson may look chosen.
-        tree_->setCurrentItem(nullptr);
+        tree_->setCurrentIndex({});
         tree_->clearSelection();
         return;
     }
-    tree_->setCurrentItem(node);
-    tree_->scrollToItem(node);
+    tree_->setCurrentIndex(node);
+    tree_->scrollTo(node);
 }
 
 int TreeView::selectedNode() const {
-    return indexOf(tree_->currentItem());
-}
-
-int TreeView::indexOf(const QTreeWidgetItem* item) const {
-    for (size_t i = 0; i < nodes_.size(); ++i)
-        if (nodes_[i] == item) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-QTreeWidgetItem* TreeView::item(int index) const {
-    return hasNode(index) ? nodes_[static_cast<size_t>(index - 1)] : nullptr;
+    const QModelIndex current = tree_->currentIndex();
+    return current.isValid() ? model_->nodeAt(current) : 0;
 }
 
 } // namespace lumeport

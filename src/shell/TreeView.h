@@ -1,18 +1,28 @@
 #pragma once
 // A tree of text nodes with pictures from an image list. Nodes are numbered from 1 in the
-// order they are added, as the course tree's lesson mapping expects.
+// order they are added, as the course tree's lesson mapping expects. The nodes live in a
+// plain list behind a model, so a library of thousands of lessons costs the window only the
+// rows it shows.
 
 #include "Control.h"
 
 #include <QColor>
 #include <QList>
 #include <QPixmap>
-#include <vector>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace lumeport {
+
+class TreeNodeModel;
+
+// A node as a whole tree is filled with: its parent (0 for a root), text and picture.
+struct TreeNodeSpec {
+    int parent = 0;
+    QString text;
+    QString key;
+    int picture = 0;
+};
 
 class TreeView : public Control {
     Q_OBJECT
@@ -27,7 +37,9 @@ public:
     void clear();
     int addRoot(const QString& text, const QString& key, int picture);
     int addChild(int parentNode, const QString& text, int picture);
-    int nodeCount() const { return static_cast<int>(nodes_.size()); }
+    // Replaces every node at once, roots expanded: the way to fill a large tree.
+    void setNodes(std::vector<TreeNodeSpec> nodes);
+    int nodeCount() const;
     bool hasNode(int index) const { return index >= 1 && index <= nodeCount(); }
     QString nodeText(int index) const;
     QString nodeKey(int index) const;
@@ -35,25 +47,23 @@ public:
     // The node's path, "root\child", as a tree control reports it.
     QString nodeFullPath(int index) const;
     void setNodeBackColor(int index, const QColor& colour);
+    void setEveryNodeBackColor(const QColor& colour);
 
     // Marks a node as selected from the program; this is not a click. An index of no node
     // leaves no node selected.
     void selectNode(int index);
     int selectedNode() const;
 
-    QTreeWidget* tree() const { return tree_; }
+    QTreeView* tree() const { return tree_; }
 
 signals:
     void nodeClicked(int index);
 
 private:
-    int indexOf(const QTreeWidgetItem* item) const;
-    QTreeWidgetItem* item(int index) const;
-    int add(QTreeWidgetItem* item, const QString& text, int picture);
+    void fitColumnToText();
 
-    QTreeWidget* tree_;
-    std::vector<QTreeWidgetItem*> nodes_;
-    QList<QPixmap> pictures_;
+    QTreeView* tree_;
+    TreeNodeModel* model_; // owned by the view's widget, and gone with it
     QColor back_ = Qt::white;
 };
 
