@@ -22,10 +22,10 @@ struct AudioDecodeResult {
 };
 
 // Decodes the stretch [startSeconds, endSeconds) of the file's first audio stream, mixed down
-// to mono and resampled to `sampleRate`. The stretch starts exactly where playback from the
-// start of the file would reach `startSeconds`, even in files whose own seeking is only an
-// estimate. An end at or before the start, or beyond the file, decodes to the file's end.
-// `cancel`, when given and set, stops the work early with ok false.
+// to mono and resampled to `sampleRate` (0 keeps the file's own rate). The stretch starts
+// exactly where playback from the start of the file would reach `startSeconds`, even in files
+// whose own seeking is only an estimate. An end at or before the start, or beyond the file,
+// decodes to the file's end. `cancel`, when given and set, stops the work early with ok false.
 AudioDecodeResult DecodeAudio(const QString& path, double startSeconds, double endSeconds,
                               int sampleRate, const std::atomic_bool* cancel = nullptr);
 

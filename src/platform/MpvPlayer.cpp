@@ -30,6 +30,13 @@ constexpr int kSurfaceTimeoutMs = 1500;
 // sound plays and the picture comes when the output is chosen again.
 constexpr const char* kSurfaceVo = "libmpv,null";
 
+// How far before a jump's target mpv begins to decode a file of sound alone (it drops what
+// comes before the target). An MP3 frame's data may begin up to 511 bytes back in the frames
+// before it; in a quiet passage coded at the lowest bitrate that is half a second of sound. A
+// decoder started inside that stretch decodes the next loud frame from the wrong bytes, and
+// the learner hears the sentence's first sound softened and some 15 ms late.
+constexpr const char* kSoundRunUp = "1.0";
+
 struct Option {
     const char* name;
     QByteArray value;
@@ -67,6 +74,8 @@ std::vector<Option> options(const MpvSettings& settings, const QByteArray& vo) {
         {"ao", ao},
     };
     if (!settings.video) list.push_back({"vid", "no"});
+    for (const auto& [name, value] : settings.mpvOptions)
+        list.push_back({name.constData(), value});
     return list;
 }
 
@@ -407,8 +416,18 @@ void MpvPlayer::handle(const mpv_event& event) {
 void MpvPlayer::onFileLoaded() {
     if (stage_ != Stage::Opening) return;
     stage_ = Stage::Ready;
+    chooseSeekRunUp();
     if (pendingSeek_) seek(*pendingSeek_);
     pendingSeek_.reset();
+}
+
+// Video already begins decoding at the key frame before the target, and a second more would
+// often mean a whole group of pictures more to decode per jump. Sound alone, or with a still
+// picture (an MP3's cover), costs next to nothing to decode, so it gets the run-up.
+void MpvPlayer::chooseSeekRunUp() {
+    const bool movingPictures = !mpvProperty("current-tracks/video/id").isEmpty() &&
+                                mpvProperty("current-tracks/video/image") != "yes";
+    mpv_set_property_string(mpv_, "hr-seek-demuxer-offset", movingPictures ? "0" : kSoundRunUp);
 }
 
 void MpvPlayer::onEndFile(const mpv_event_end_file& end) {

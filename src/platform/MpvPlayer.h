@@ -10,6 +10,7 @@
 #include "MediaPlayer.h"
 #include "PlaybackClock.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct mpv_handle;
 struct mpv_event;
@@ -32,6 +35,9 @@ struct MpvSettings {
     // mpv's video and audio outputs ("null" in tests); empty keeps the player's own choice.
     QString vo;
     QString ao;
+    // More of mpv's own options, set after the player's own: benchmarks and tests that must
+    // hear what mpv plays have it write the sound to a file this way.
+    std::vector<std::pair<QByteArray, QByteArray>> mpvOptions = {};
 };
 
 class MpvPlayer : public QObject, public MediaPlayer {
@@ -92,6 +98,7 @@ private:
     void drainEvents();
     void handle(const mpv_event& event);
     void onFileLoaded();
+    void chooseSeekRunUp();
     void onEndFile(const mpv_event_end_file& end);
     void onPlaybackRestart();
     void onPauseReply();

@@ -1,6 +1,10 @@
 // The libmpv player against real mpv, with null audio and video outputs (mpv's clock still
-// runs), on tones the test writes itself.
+// runs), on tones the test writes itself; where a test must hear what mpv plays, mpv writes
+// its sound to a file instead.
 
+#include "AudioDecoder.h"
+#include "LandmarkRecording.h"
+#include "Mp3Encoder.h"
 #include "MpvPlayer.h"
 
 #include <QApplication>
@@ -334,6 +338,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnplayableCase>& info) {
         return std::string(info.param.name);
     });
+
+// A learner's own recording: a long variable-bitrate MP3 without the header frame that tells a
+// player where each part lies. After a jump to a sentence just before minute 5, what the
+// player plays must be the recording from that time on, so the burst at minute 5 sounds
+// whole and on time, and the player must say it is at minute 5 then. Started right at the
+// target, mpv's decoder took the silent frames before the burst for the start of the stream
+// and sounded the burst softened and 14 ms late. mpv writes what it plays to a file here, as
+// fast as it decodes: the figures are counted in samples, not timed.
+TEST(MpvJump, InAVbrMp3WithoutASeekTablePlaysTheRecordingFromTheTarget) {
+    application();
+    QTemporaryDir dir;
+    JumpProbe probe{dir.filePath("lecture.mp3"), {}, dir.path()};
+    ASSERT_TRUE(EncodeMp3(LandmarkRecording(6, 22050), probe.file, {.seekTable = false}));
+    AudioDecodeResult whole = DecodeAudio(probe.file, 0, 0, 0);
+    ASSERT_TRUE(whole.ok) << qPrintable(whole.error);
+    probe.reference = std::move(whole.audio);
+
+    QString why;
+    const std::optional<JumpLanding> landing = MeasureJump(probe, 299.7, &why);
+    ASSERT_TRUE(landing) << qPrintable(why);
+    constexpr double kSampleExactMs = 1.0; // a sample or two
+    EXPECT_NEAR(landing->heardMs, 0, kSampleExactMs);
+    EXPECT_NEAR(landing->positionMs, 0, kSampleExactMs);
+}
 
 TEST(MpvVideoPlayer, WithoutOpenGlItStillSoundsAtOnce) {
     // The offscreen platform has no OpenGL: the lesson player must not wait for a surface
