@@ -14,4 +14,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 # A minute of random clicks, drags and keys on the real window of the sanitized program, from a
 # fixed seed: it must stay alive and answering, say nothing of faults and lose nothing.
-tests/monkey/monkey.sh --program-dir build-asan/ProgramDir --course-tool build-asan/bin/lumeport-course 60
+tests/monkey/monkey.sh --program-dir build-asan/ProgramDir --course-tool build-asan/bin/lumeport-course \
+  --drag-source build-asan/tests/monkey/lumeport-drag-source 60

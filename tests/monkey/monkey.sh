@@ -20,6 +20,8 @@ usage: $(basename "$0") [options] SECONDS [SEED]
   --program-dir DIR   the ProgramDir to copy (default: build/ProgramDir of the repository)
   --exe FILE          the program to run in the copy (default: the copy's own lumeport)
   --course-tool FILE  lumeport-course (default: build/bin/lumeport-course of the repository)
+  --drag-source FILE  lumeport-drag-source, the hand that drops files on the window (default:
+                      build/tests/monkey/lumeport-drag-source of the repository)
   --keep              keep the work directory even when the run passes
   --replay FILE       send the events of FILE (an events.sent or events.plan of an earlier run,
                       perhaps cut down by hand) instead of the seed's
@@ -36,8 +38,11 @@ readonly SCREEN_W=1600 SCREEN_H=900
 readonly XVFB_ARGS="-screen 0 ${SCREEN_W}x${SCREEN_H}x24"
 # The close button's corner: the monkey must not end the run by closing the window.
 readonly CLOSE_X_FROM=1560 CLOSE_Y_TO=25
-# Titles of the program's message boxes, and its main window's title.
-readonly BOX_TITLES='提示|中文' MAIN_TITLE='Lumeport'
+# Titles of the program's message boxes, its import dialog (and the import's own box), and its
+# main window's title.
+readonly BOX_TITLES='提示|中文' DIALOG_TITLES='导入课程' MAIN_TITLE='Lumeport'
+# Where the drag source waits for the monkey's hand, off the window's busy parts.
+readonly DRAG_X=1548 DRAG_Y=600
 # Tabs used by the final "does it still answer" check.
 readonly TRANSLATION_TAB=231 FULL_TEXT_TAB=166 TAB_Y=47
 # Harmless noise on a machine without sound or a session: not the program's faults.
@@ -57,6 +62,7 @@ parse_arguments() {
     program_dir=$repo/build/ProgramDir
     exe=
     course_tool=$repo/build/bin/lumeport-course
+    drag_source=$repo/build/tests/monkey/lumeport-drag-source
     keep=0
     no_paste=0
     replay=
@@ -66,6 +72,7 @@ parse_arguments() {
         --program-dir) [ $# -ge 2 ] || usage; program_dir=$2; shift 2 ;;
         --exe) [ $# -ge 2 ] || usage; exe=$2; shift 2 ;;
         --course-tool) [ $# -ge 2 ] || usage; course_tool=$2; shift 2 ;;
+        --drag-source) [ $# -ge 2 ] || usage; drag_source=$2; shift 2 ;;
         --keep) keep=1; shift ;;
         --no-paste) no_paste=1; shift ;;
         --replay) [ $# -ge 2 ] || usage; replay=$(readlink -f "$2"); shift 2 ;;
@@ -84,6 +91,8 @@ parse_arguments() {
     [ -z "$exe" ] || exe=$(readlink -f "$exe")
     [ -d "$program_dir" ] || { log "no ProgramDir at $program_dir"; exit 2; }
     [ -x "$course_tool" ] || { log "no lumeport-course at $course_tool"; exit 2; }
+    drag_source=$(readlink -f "$drag_source")
+    [ -x "$drag_source" ] || { log "no lumeport-drag-source at $drag_source"; exit 2; }
     [ -z "$exe" ] || [ -x "$exe" ] || { log "no program at $exe"; exit 2; }
     [ -z "$replay" ] || [ -r "$replay" ] || { log "no events file at $replay"; exit 2; }
     [ -n "$exe" ] || [ -x "$program_dir/lumeport" ] || { log "no lumeport in $program_dir"; exit 2; }
@@ -106,6 +115,22 @@ make_work_copy() {
     mkdir "$work/ProgramDir" "$work/before" "$work/after"
     cp -r "$program_dir"/. "$work/ProgramDir"/
     [ -z "$exe" ] || cp "$exe" "$work/ProgramDir/lumeport"
+    make_drop_files
+}
+
+# A learner's film and its subtitles, to drop on the window: a sample lesson's media under a
+# name of its own, an English and a Chinese SubRip file beside it, and a bilingual LRC.
+make_drop_files() {
+    local media
+    mkdir "$work/drops"
+    media=$(find "$work/ProgramDir/Sound" -type f | LC_ALL=C sort | head -n1)
+    [ -n "$media" ] && cp "$media" "$work/drops/film.${media##*.}"
+    printf '1\n00:00:00,500 --> 00:00:02,000\nGood morning!\n\n2\n00:00:02,500 --> 00:00:04,000\nSee you later.\n' \
+        >"$work/drops/film.en.srt"
+    printf '1\n00:00:00,500 --> 00:00:02,000\n早上好！\n\n2\n00:00:02,500 --> 00:00:04,000\n回头见。\n' \
+        >"$work/drops/film.zh.srt"
+    printf '[ti:A talk]\n[00:00.50]Good morning!\n[00:00.50]早上好！\n[00:02.50]See you.\n' \
+        >"$work/drops/talk.lrc"
 }
 
 # Every file below Book/ that reads as a lesson script; the rest (if any) is not ours to judge.
@@ -184,6 +209,7 @@ generate_events() {
         keys = "F1 F2 F3 F4 F5 F6 F7 F7 F8 F8 F9 F9 F10 F11 F12 Up Up Down Down Left Right " \
                "Return Return KP_Enter BackSpace BackSpace Tab Escape space Delete Home End Prior Next"
         chords = "ctrl+a ctrl+c ctrl+v ctrl+x ctrl+z shift+Left shift+Right shift+Home shift+End"
+        drops = "film film+subtitles subtitles talk"
         for (e = 0; e < count; e++) {
             delay = ri(50, 200); k = ri(1, 100)
             if (k <= 30)      { hotspot(); printf "%d click %d %d %d\n", delay, px, py, (ri(1, 10) == 1 ? 3 : 1) }
@@ -194,6 +220,7 @@ generate_events() {
                                 point(x0 + ri(-400, 400), y0 + ri(-200, 200))
                                 printf "%d drag %d %d %d %d %d\n", delay, x0, y0, px, py, ri(1, 4) }
             else if (k <= 61) { anywhere(); printf "%d move %d %d\n", delay, px, py }
+            else if (k <= 62) { anywhere(); printf "%d drop %d %d %s\n", delay, px, py, pick(drops) }
             else if (k <= 81) { printf "%d key %s\n", delay, pick(keys) }
             else if (k <= 86) { printf "%d key %s\n", delay, pick(chords) }
             else              { printf "%d type %s\n", delay, text() }
@@ -284,10 +311,60 @@ start_sampler() {
     sampler=$!
 }
 
+# The import dialog is walked as a learner would: a few clicks on its fields and buttons, some
+# typing, then it is put away with Escape (which also cancels an import under way).
+walk_dialog() {
+    local id=$1 geometry wx wy ww wh i
+    geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || return 0
+    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
+    wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+    x windowfocus "$id"
+    for ((i = RANDOM % 5; i > 0; i--)); do
+        case $((RANDOM % 4)) in
+        0 | 1) x mousemove $((wx + RANDOM % ww)) $((wy + RANDOM % wh)) mousedown 1 mouseup 1 ;;
+        2) x type --delay 15 -- "$(printf 'lesson %d/x' $((RANDOM % 9)))" ;;
+        3) x key --delay 15 "$( ((RANDOM % 2)) && echo Tab || echo BackSpace)" ;;
+        esac
+        sleep 0.1
+    done
+    x key --clearmodifiers Escape
+    dialogs=$((dialogs + 1))
+}
+
+# A file dropped from outside, through the desktop's drag and drop, at a point of the window.
+send_drop() {
+    local at_x=$1 at_y=$2 what=$3 files=() source i
+    case $what in
+    film) files=("$work"/drops/film.*[!t]) ;;
+    film+subtitles) files=("$work"/drops/film.*) ;;
+    subtitles) files=("$work"/drops/film.en.srt "$work"/drops/film.zh.srt) ;;
+    talk) files=("$work"/drops/talk.lrc "$work"/drops/film.*[!t]) ;;
+    esac
+    "$drag_source" "$DRAG_X" "$DRAG_Y" "${files[@]}" 2>/dev/null &
+    source=$!
+    for i in $(seq 30); do
+        xdotool search --onlyvisible --name '^lumeport-drag-source$' >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    x mousemove $((DRAG_X + 20)) $((DRAG_Y + 20)) mousedown 1
+    for i in 1 2 3 4 5 6; do
+        x mousemove $((DRAG_X + 20 + (at_x - DRAG_X - 20) * i / 6)) $((DRAG_Y + 20 + (at_y - DRAG_Y - 20) * i / 6))
+        sleep 0.04
+    done
+    x mouseup 1
+    for i in $(seq 40); do kill -0 "$source" 2>/dev/null || break; sleep 0.05; done
+    kill "$source" 2>/dev/null || true
+    wait "$source" 2>/dev/null || true
+    drops_sent=$((drops_sent + 1))
+}
+
 # Message boxes are modal: the monkey would only knock on a locked door until one is answered.
 # A window manager would also map the window again after a minimise.
 tend_windows() {
     local ids id
+    for id in $(xdotool search --onlyvisible --name "^(${DIALOG_TITLES})\$" 2>/dev/null); do
+        walk_dialog "$id"
+    done
     ids=$(xdotool search --onlyvisible --name "^(${BOX_TITLES}|${MAIN_TITLE})\$" 2>/dev/null) || true
     if ! grep -qx "$main_window" <<<"$ids"; then
         x windowmap "$main_window"
@@ -315,6 +392,7 @@ send_event() {
     move) x mousemove "$1" "$2" ;;
     key) x key --delay 15 "$1" ;;
     type) x type --delay 15 -- "$*" ;;
+    drop) send_drop "$@" ;;
     drag)
         local x0=$1 y0=$2 x1=$3 y1=$4 steps=$5 i chain=()
         for ((i = 1; i <= steps; i++)); do
@@ -336,13 +414,13 @@ is_paste() {
 # after every event would cost more than the events themselves.
 may_open_a_box() {
     case "$1 $2" in
-    dclick* | "click "*" 3" | "key Return" | "key KP_Enter" | "key space") return 0 ;;
+    dclick* | "click "*" 3" | "key Return" | "key KP_Enter" | "key space" | drop*) return 0 ;;
     esac
     return 1
 }
 
 run_monkey() {
-    events=0 boxes=0 remaps=0 skipped=0
+    events=0 boxes=0 remaps=0 skipped=0 dialogs=0 drops_sent=0
     local deadline delay kind args started spare
     rss_start=$(rss_kb VmRSS)
     deadline=$(($(now_ms) + seconds * 1000))
@@ -537,7 +615,7 @@ inside() {
     check_scripts
     check_notes
 
-    log "events sent: $events (left out as pastes: $skipped, message boxes answered: $boxes, window mapped again: $remaps)"
+    log "events sent: $events (left out as pastes: $skipped, message boxes answered: $boxes, window mapped again: $remaps, files dropped: $drops_sent, import dialogs walked: $dialogs)"
     log "tab clicks: $(tab_visits)"
     log "RSS at the start of the monkey phase: $(mib "${rss_start:-}"), at its end: $(mib "${rss_end:-}"), peak (VmHWM): $(mib "$peak")"
     log "RSS samples (start, quarters, end): $(rss_trend); $(rss_split)"
@@ -552,6 +630,7 @@ main() {
     if [ "${1:-}" = --inside ]; then
         # Everything the outer half decided comes through the environment.
         work=$MONKEY_WORK seconds=$MONKEY_SECONDS seed=$MONKEY_SEED course_tool=$MONKEY_COURSE_TOOL
+        drag_source=$MONKEY_DRAG_SOURCE
         no_paste=$MONKEY_NO_PASTE
         inside
         return
@@ -573,6 +652,7 @@ main() {
     for attempt in 1 2 3; do
         status=0
         MONKEY_WORK=$work MONKEY_SECONDS=$seconds MONKEY_SEED=$seed MONKEY_COURSE_TOOL=$course_tool \
+            MONKEY_DRAG_SOURCE=$drag_source \
             MONKEY_NO_PASTE=$no_paste \
             xvfb-run -a -n $((100 + RANDOM % 800)) -s "$XVFB_ARGS" "$self" --inside || status=$?
         [ "$status" -eq "$DISPLAY_LOST" ] || break
