@@ -8,10 +8,10 @@ const TreeNodeModel::Node* TreeNodeModel::node(int index) const {
     return index >= 1 && index <= count() ? &nodes_[static_cast<size_t>(index - 1)] : nullptr;
 }
 
-int TreeNodeModel::append(const TreeNodeSpec& spec) {
-    Node n{spec.parent, 0, spec.text, spec.key, spec.picture, {}, {}};
+int TreeNodeModel::append(const TreeNodeSpec& item) {
+    Node n{item.parent, 0, item.text, item.key, item.picture, {}, {}};
     std::vector<int>& siblings =
-        spec.parent == 0 ? roots_ : nodes_[static_cast<size_t>(spec.parent - 1)].children;
+        item.parent == 0 ? roots_ : nodes_[static_cast<size_t>(item.parent - 1)].children;
     n.row = static_cast<int>(siblings.size());
     nodes_.push_back(std::move(n));
     siblings.push_back(count());
@@ -23,17 +23,17 @@ void TreeNodeModel::reset(std::vector<TreeNodeSpec> nodes) {
     nodes_.clear();
     roots_.clear();
     nodes_.reserve(nodes.size());
-    for (const TreeNodeSpec& spec : nodes)
-        if (spec.parent == 0 || node(spec.parent)) append(spec);
+    for (const TreeNodeSpec& item : nodes)
+        if (item.parent == 0 || node(item.parent)) append(item);
     endResetModel();
 }
 
-int TreeNodeModel::add(const TreeNodeSpec& spec) {
-    if (spec.parent != 0 && !node(spec.parent)) return 0;
-    const QModelIndex parent = indexOf(spec.parent);
+int TreeNodeModel::add(const TreeNodeSpec& item) {
+    if (item.parent != 0 && !node(item.parent)) return 0;
+    const QModelIndex parent = indexOf(item.parent);
     const int row = rowCount(parent);
     beginInsertRows(parent, row, row);
-    const int added = append(spec);
+    const int added = append(item);
     endInsertRows();
     return added;
 }

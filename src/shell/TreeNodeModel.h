@@ -46,7 +46,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    int append(const TreeNodeSpec& spec);
+    int append(const TreeNodeSpec& item);
     std::vector<Node> nodes_; // node n at n - 1
     std::vector<int> roots_;
     QList<QPixmap> pictures_;
