@@ -8,7 +8,8 @@ scripts/install-debian-packages.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 for b in build/bench/bench_script build/bench/bench_lesson build/bench/bench_views \
-         build/bench/bench_notes build/bench/bench_subtitles build/bench/bench_speech; do
+         build/bench/bench_notes build/bench/bench_subtitles build/bench/bench_speech \
+         build/bench/bench_study_record; do
   "$b" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true "$@"
 done
 build/bench/bench_dictionary "$@"

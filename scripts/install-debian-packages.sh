@@ -18,6 +18,8 @@ packages=(
   xvfb xauth xdotool x11-utils libgl1-mesa-dri imagemagick
   # a private sound server for the voice-recording test
   pulseaudio pulseaudio-utils
+  # the Debian package (dependencies, stripping) and its checks: desktop entry, metainfo, lintian
+  dpkg-dev file binutils desktop-file-utils appstream lintian
   # fonts standing in for the design's Chinese, English and phonetic fonts
   fonts-wqy-zenhei fonts-liberation fonts-dejavu-core
 )

@@ -1,6 +1,7 @@
 #include "ImportCommand.h"
 
 #include "AudioDecoder.h"
+#include "ProgramDirArgument.h"
 #include "ScriptJson.h"
 #include "ToolOutput.h"
 
@@ -11,7 +12,7 @@ namespace lumeport {
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: lumeport-course import PROGRAMDIR COURSE MEDIA SUBTITLE [SUBTITLE] [--title TEXT]");
+    "usage: lumeport-course import [PROGRAMDIR] COURSE MEDIA SUBTITLE [SUBTITLE] [--title TEXT]");
 
 // The request the arguments make, or nothing when they make none.
 std::optional<ImportRequest> requestOf(QStringList args) {
@@ -22,7 +23,7 @@ std::optional<ImportRequest> requestOf(QStringList args) {
         request.title = args[titleAt + 1];
         args.remove(titleAt, 2);
     }
-    if (args.size() < 4 || args.size() > 5) return std::nullopt;
+    if (!ProgramDirArgument(args, 3, 4) || args.size() < 4 || args.size() > 5) return std::nullopt;
     request.programDir = args[0];
     request.course = args[1];
     request.media = args[2];

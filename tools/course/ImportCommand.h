@@ -1,5 +1,5 @@
 #pragma once
-// lumeport-course import PROGRAMDIR COURSE MEDIA SUBTITLE [SUBTITLE] [--title TEXT]
+// lumeport-course import [PROGRAMDIR] COURSE MEDIA SUBTITLE [SUBTITLE] [--title TEXT]
 
 #include "LessonImport.h"
 

@@ -1,15 +1,23 @@
 // lumeport-course: the course author's tool.
 //   lumeport-course script FILE       the sentence table of a lesson script, as JSON lines
-//   lumeport-course check PROGRAMDIR  every problem of the course's catalogue and scripts
+//   lumeport-course check [PROGRAMDIR]  every problem of the course's catalogue and scripts
 //   lumeport-course text FILE         the plain text of a document (rich text or plain)
 //   lumeport-course lookup DICTFILE WORD  the word looked up in a dictionary, as JSON
-//   lumeport-course import PROGRAMDIR COURSE MEDIA SUBTITLE [SUBTITLE] [--title TEXT]
+//   lumeport-course import [PROGRAMDIR] COURSE MEDIA SUBTITLE [SUBTITLE] [--title TEXT]
 //                                     a lesson of one's own media and subtitles
+//   lumeport-course export-anki [PROGRAMDIR] OUT.apkg [--course NAME] [--all]
+//                                     a deck for the flashcard program, with sound clips
+//   lumeport-course due [PROGRAMDIR] [--at TIME]
+//                                     the sentences and words due for review, as JSON lines
+// A ProgramDir left out is the one the installed program uses (~/.local/share/lumeport).
 
 #include "CourseCheck.h"
 #include "Dictionary.h"
 #include "DocumentText.h"
+#include "DueCommand.h"
+#include "ExportAnkiCommand.h"
 #include "ImportCommand.h"
+#include "ProgramDirArgument.h"
 #include "ScriptJson.h"
 #include "SentenceTable.h"
 #include "ToolOutput.h"
@@ -24,11 +32,14 @@ namespace {
 
 int usage() {
     std::fputs("usage: lumeport-course script FILE\n"
-               "       lumeport-course check PROGRAMDIR\n"
+               "       lumeport-course check [PROGRAMDIR]\n"
                "       lumeport-course text FILE\n"
                "       lumeport-course lookup DICTFILE WORD\n"
-               "       lumeport-course import PROGRAMDIR COURSE MEDIA SUBTITLE [SUBTITLE] "
-               "[--title TEXT]\n",
+               "       lumeport-course import [PROGRAMDIR] COURSE MEDIA SUBTITLE [SUBTITLE] "
+               "[--title TEXT]\n"
+               "       lumeport-course export-anki [PROGRAMDIR] OUT.apkg [--course NAME] "
+               "[--all]\n"
+               "       lumeport-course due [PROGRAMDIR] [--at TIME]\n",
                stderr);
     return Unusable;
 }
@@ -69,7 +80,10 @@ int printText(const QString& file) {
     return Clean;
 }
 
-int check(const QString& programDir) {
+int check(QStringList args) {
+    if (!ProgramDirArgument(args, 0, 0)) return Unusable;
+    if (args.size() != 1) return usage();
+    const QString programDir = args[0];
     if (!QFileInfo(programDir).isDir()) {
         PrintError(programDir + QStringLiteral(": not a directory"));
         return Unusable;
@@ -89,10 +103,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && args[0] == "import") return RunImport(args.mid(1));
+    if (!args.isEmpty() && args[0] == "export-anki") return RunExportAnki(args.mid(1));
+    if (!args.isEmpty() && args[0] == "due") return RunDue(args.mid(1));
+    if (!args.isEmpty() && args[0] == "check") return check(args.mid(1));
     if (args.size() == 3 && args[0] == "lookup") return lookUp(args[1], args[2]);
     if (args.size() != 2) return usage();
     if (args[0] == "script") return printScript(args[1]);
-    if (args[0] == "check") return check(args[1]);
     if (args[0] == "text") return printText(args[1]);
     return usage();
 }
