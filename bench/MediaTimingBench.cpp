@@ -6,6 +6,8 @@
 #include "FakePlatform.h"
 #include "MpvPlayer.h"
 #include "Platform.h"
+#include "PracticeEngine.h"
+#include "PracticeSettings.h"
 #include "Program.h"
 #include "SentenceDisplay.h"
 #include "Transport.h"
@@ -100,11 +102,20 @@ public:
 
 private:
     QTemporaryDir dir_;
-    MpvPlayer player_{MpvSettings{.video = false, .vo = "null", .ao = "null"}};
+    MpvPlayer player_{MpvSettings{.video = false, .vo = "null", .ao = "null", .mpvOptions = {}}};
     FakeOutsideWorld world_;
     Platform platform_ = world_.platformWith(player_);
     std::unique_ptr<Program> program_;
 };
+
+// The practice speed of a run, from the benchmark's argument in tenths: 10 is the recording's
+// pace, 5 half of it, 20 double. Lateness is measured in the file's own time.
+void practiseAt(MpvLesson& lesson, benchmark::State& state) {
+    PracticeSettings settings;
+    settings.speed = double(state.range(0)) / 10;
+    lesson.program().practice().SetSettings(settings);
+    state.SetLabel(SpeedText(settings.speed).toStdString());
+}
 
 // Continuous tracking: at each change of sentence, how far the position is past the end of
 // the sentence before.
@@ -112,6 +123,7 @@ void BM_SentenceSwitchLateness(benchmark::State& state) {
     Figures figures;
     for (auto _ : state) {
         MpvLesson lesson;
+        practiseAt(lesson, state);
         lesson.start();
         FormState& s = lesson.form().state;
         int shown = s.CurrentSentence;
@@ -127,13 +139,19 @@ void BM_SentenceSwitchLateness(benchmark::State& state) {
     }
     figures.report(state, "switch_late");
 }
-BENCHMARK(BM_SentenceSwitchLateness)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentenceSwitchLateness)
+    ->Arg(10)
+    ->Arg(5)
+    ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Per-sentence tracking: each sentence repeated alone; how far past its end playback rests.
 void BM_SentencePauseOvershoot(benchmark::State& state) {
     Figures figures;
     for (auto _ : state) {
         MpvLesson lesson;
+        practiseAt(lesson, state);
         lesson.start();
         Form1& form = lesson.form();
         for (int sentence = 2; sentence <= 9; ++sentence) {
@@ -148,7 +166,12 @@ void BM_SentencePauseOvershoot(benchmark::State& state) {
     }
     figures.report(state, "pause_overshoot");
 }
-BENCHMARK(BM_SentencePauseOvershoot)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentencePauseOvershoot)
+    ->Arg(10)
+    ->Arg(5)
+    ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Pausing keeps the position: at random moments of playback, how far the position read right
 // after Pause() lies behind the one read just before it (the progress bar's step back).

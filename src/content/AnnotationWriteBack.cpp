@@ -19,4 +19,20 @@ FileResult WriteAnnotation(QString& scriptText, SentenceTable& table, int i, con
     return writeDocument(scriptPath, scriptText);
 }
 
+bool Retime(QString& scriptText, SentenceTable& table, int i, double start, double end) {
+    if (!table.contains(i)) return false;
+    const std::optional<QString> record = RecordWithTimes(table[i].Record, start, end);
+    if (!record) return false;
+    scriptText = ScriptWithRecord(scriptText, i, *record);
+    table.SetRecord(i, *record);
+    return true;
+}
+
+FileResult WriteTimes(QString& scriptText, SentenceTable& table, int i, double start, double end,
+                      const QString& scriptPath) {
+    if (!Retime(scriptText, table, i, start, end))
+        return {false, QStringLiteral("sentence %1 has no times to move").arg(i)};
+    return writeDocument(scriptPath, scriptText);
+}
+
 } // namespace lumeport

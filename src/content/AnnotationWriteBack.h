@@ -1,5 +1,5 @@
 #pragma once
-// Saving the learner's note on a sentence into the lesson script.
+// Saving what the learner changes in a sentence into the lesson script: its note, its times.
 
 #include "DocumentText.h"
 #include "SentenceTable.h"
@@ -17,5 +17,13 @@ bool Annotate(QString& scriptText, SentenceTable& table, int i, const QString& n
 // write leaves the file as it was and says why.
 FileResult WriteAnnotation(QString& scriptText, SentenceTable& table, int i, const QString& note,
                            const QString& scriptPath);
+
+// Gives sentence i new start and end times (fields 3 and 4 of its record, nothing else) in the
+// script text and the table; false when there is no sentence i or its record holds no times.
+bool Retime(QString& scriptText, SentenceTable& table, int i, double start, double end);
+
+// Retime, then writes the whole script as WriteAnnotation does.
+FileResult WriteTimes(QString& scriptText, SentenceTable& table, int i, double start, double end,
+                      const QString& scriptPath);
 
 } // namespace lumeport

@@ -1,5 +1,7 @@
 #include "LessonScript.h"
 
+#include <cmath>
+
 namespace lumeport {
 
 int CountSentences(const QString& scriptText) {
@@ -106,6 +108,41 @@ QString RecordWithAnnotation(const QString& record, const QString& note) {
         h4 = mark;
     }
     return head.left(h4 + 1) + StorableNote(note) + QStringLiteral("#####");
+}
+
+namespace {
+// Beyond this a count of milliseconds no longer fits the arithmetic below; no medium is that
+// long, so such a time is written without its fraction.
+constexpr double kLargestExactSeconds = 1e12;
+} // namespace
+
+QString ScriptTimeText(double seconds) {
+    if (!std::isfinite(seconds)) return QStringLiteral("0");
+    if (std::abs(seconds) >= kLargestExactSeconds) return QString::number(seconds, 'f', 0);
+    const qint64 ms = std::llround(seconds * 1000);
+    const qint64 whole = std::abs(ms) / 1000;
+    const qint64 fraction = std::abs(ms) % 1000;
+    QString text = QString::number(whole);
+    if (ms < 0) text.prepend(u'-');
+    if (fraction != 0) {
+        QString decimals = QStringLiteral("%1").arg(fraction, 3, 10, QChar(u'0'));
+        while (decimals.endsWith(u'0'))
+            decimals.chop(1);
+        text += u'.' + decimals;
+    }
+    return text;
+}
+
+std::optional<QString> RecordWithTimes(const QString& record, double start, double end) {
+    qsizetype marks[4];
+    qsizetype from = 0;
+    for (qsizetype& mark : marks) {
+        mark = record.indexOf(FieldMark, from);
+        if (mark < 0) return std::nullopt;
+        from = mark + 1;
+    }
+    return record.left(marks[1] + 1) + ScriptTimeText(start) + FieldMark + ScriptTimeText(end) +
+           record.mid(marks[3]);
 }
 
 } // namespace lumeport

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace lumeport {
 
@@ -44,6 +45,14 @@ QString ScriptWithRecord(const QString& scriptText, int i, const QString& record
 // "#####". A record with fewer than four "#" is padded first so its English and Chinese stay.
 // The format cannot hold "#" or "*" in a field, so they are stored as their full-width forms.
 QString RecordWithAnnotation(const QString& record, const QString& note);
+// Seconds as a script writes them: "." as the decimal point, at most three decimals, no
+// trailing zeros ("12.5", "3", "83.125").
+QString ScriptTimeText(double seconds);
+
+// The record with its start and end times (fields 3 and 4) replaced and every other character
+// kept; nothing when the record has no end-time field to replace.
+std::optional<QString> RecordWithTimes(const QString& record, double start, double end);
+
 // A stored annotation as the learner typed it: the full-width stand-ins back to "#" and "*".
 QString AnnotationAsTyped(const QString& noteField);
 

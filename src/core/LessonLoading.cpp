@@ -77,6 +77,7 @@ void LessonLoading::LoadLesson() {
     pendingNotice_ = MissingMediaNotice::None;
     media_ = {};
     RunSteps(*this, Steps());
+    emit lessonLoaded();
     AnnounceMissingMedia();
 }
 

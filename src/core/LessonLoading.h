@@ -45,6 +45,10 @@ public:
     // Timer6: opens the local download page once, after the missing-media notice.
     void OpenDownloadPage();
 
+signals:
+    // The lesson is loaded and its first sentence plays.
+    void lessonLoaded();
+
 private:
     // Shows the missing-media notice the load found needed, once the lesson is loaded.
     void AnnounceMissingMedia();

@@ -2,20 +2,28 @@
 
 #include "AudioDecoder.h"
 #include "BannerLink.h"
+#include "BlindListening.h"
 #include "CourseSelection.h"
 #include "DictationView.h"
 #include "Dictionary.h"
+#include "EventLog.h"
 #include "FileDrops.h"
 #include "Form1.h"
 #include "FullTextView.h"
 #include "ImportDialog.h"
 #include "KeyPreview.h"
 #include "LessonLoading.h"
+#include "LoggedMediaPlayer.h"
 #include "NotesView.h"
 #include "Platform.h"
+#include "PracticeEngine.h"
+#include "PracticeSettings.h"
+#include "PracticeView.h"
 #include "SentenceCardView.h"
 #include "SentenceDisplay.h"
 #include "SentenceList.h"
+#include "SentenceStarter.h"
+#include "SentenceTiming.h"
 #include "SentenceTracker.h"
 #include "SideLaunchers.h"
 #include "Startup.h"
@@ -31,6 +39,13 @@ namespace lumeport {
 
 namespace {
 
+// Where the program stands, for the event log.
+EventPlace eventPlace(const Form1* form, const MediaPlayer& player) {
+    if (!form) return {};
+    const FormState& s = form->state;
+    return {s.Lesson.CourseName, s.Lesson.LessonNo, s.CurrentSentence, player.Position()};
+}
+
 // Twips become pixels at the display's resolution; a display that reports none counts as
 // 96 dots per inch.
 double PixelsPerTwip(const Display& display) {
@@ -40,9 +55,12 @@ double PixelsPerTwip(const Display& display) {
 
 } // namespace
 
-Program::Program(Platform& platform, const QString& programDir)
-    : platform_(platform)
-    , form_(std::make_unique<Form1>(PixelsPerTwip(platform.display))) {
+Program::Program(Platform& outside, const QString& programDir)
+    : log_(EventLogFromEnvironment([this] { return eventPlace(form_.get(), *loggedPlayer_); }))
+    , loggedPlayer_(std::make_unique<LoggedMediaPlayer>(outside.lessonPlayer, *log_))
+    , platform_{outside.display, *loggedPlayer_, outside.wordPlayer, outside.notices,
+                outside.shell,   outside.sounds, outside.recorder,   outside.files}
+    , form_(std::make_unique<Form1>(PixelsPerTwip(outside.display))) {
     Form1& f = *form_;
     MediaPlayer& player = platform_.lessonPlayer;
     f.state.ProgramDir = programDir;
@@ -54,8 +72,9 @@ Program::Program(Platform& platform, const QString& programDir)
                                              platform_.display, platform_.sounds);
     display_ = std::make_unique<SentenceDisplay>(f);
     tracker_ = std::make_unique<SentenceTracker>(f, player, *display_);
-    transport_ = std::make_unique<Transport>(f, player, *tracker_, *display_);
-    list_ = std::make_unique<SentenceList>(f, player, *display_);
+    starter_ = std::make_unique<SentenceStarter>(f, player, *display_);
+    transport_ = std::make_unique<Transport>(f, player, *tracker_, *display_, *starter_);
+    list_ = std::make_unique<SentenceList>(f, *starter_, *display_);
     subtitles_ = std::make_unique<SubtitleBarControls>(f, platform_.sounds, *popup_);
     translation_ = std::make_unique<TranslationView>(f, player, *display_, platform_.sounds,
                                                      platform_.notices);
@@ -80,6 +99,37 @@ Program::Program(Platform& platform, const QString& programDir)
     QObject::connect(keys_.get(), &KeyPreview::keyDown, launchers_.get(), &SideLaunchers::KeyDown);
     QObject::connect(&f, &Form1::unloading, &f, [this] { close(); });
     assembleImport();
+    assemblePractice();
+}
+
+// The practice engine follows every sentence start and answers at every sentence's end; blind
+// listening hides text in every place through it; its settings outlive the run.
+void Program::assemblePractice() {
+    Form1& f = *form_;
+    blind_ = std::make_unique<BlindListening>();
+    practice_ = std::make_unique<PracticeEngine>(f.state, platform_.lessonPlayer, *starter_,
+                                                 *tracker_, *blind_, *log_);
+    tracker_->SetSentenceEndPolicy(*practice_);
+    starter_->AddListener(*practice_);
+    display_->SetVeil(*practice_);
+    display_->SetEventLog(*log_);
+    QObject::connect(blind_.get(), &BlindListening::changed, &f,
+                     [this](int) { display_->RefreshVeils(); });
+    QObject::connect(loading_.get(), &LessonLoading::lessonLoaded, practice_.get(),
+                     &PracticeEngine::LessonLoaded);
+    const QString settings = PracticeSettingsPath(f.state.ProgramDir);
+    practice_->SetSettings(ReadPracticeSettings(settings));
+    QObject::connect(practice_.get(), &PracticeEngine::settingsChanged, &f,
+                     [settings](const PracticeSettings& s) { WritePracticeSettings(settings, s); });
+    timing_ = std::make_unique<SentenceTiming>(f.state, *display_, *starter_, *log_);
+    QObject::connect(loading_.get(), &LessonLoading::lessonLoaded, timing_.get(),
+                     &SentenceTiming::LessonLoaded);
+    practiceView_ = std::make_unique<PracticeView>(f, *practice_, *timing_, platform_.notices);
+    QObject::connect(keys_.get(), &KeyPreview::keyDown, practiceView_.get(),
+                     &PracticeView::KeyDown);
+    QObject::connect(keys_.get(), &KeyPreview::keyPressed, practiceView_.get(),
+                     &PracticeView::KeyPressed);
+    QObject::connect(&f, &Control::clicked, practiceView_.get(), &PracticeView::CloseMenu);
 }
 
 // The learner's own lessons come in by the course panel's button or a drop on the window; an
@@ -118,6 +168,8 @@ void Program::assembleDisplay() {
     d.Add(*fullText_, SentenceDisplay::Place::FullText);
     d.SetViewModes(*switcher_);
     translation_->setFullTextParallel([this] { return fullText_->parallel(); });
+    translation_->setStarter(*starter_);
+    fullText_->setStarter(*starter_);
 }
 
 // Nothing the learner typed is left unsaved when the window closes, whichever box holds it.

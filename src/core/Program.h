@@ -2,12 +2,20 @@
 // The running program: the window with every subsystem's handlers wired to it. Built by the
 // executable with the real platform, and by the window tests with fakes.
 
+#include "Platform.h"
+
 #include <QString>
 #include <memory>
 
 namespace lumeport {
 
 class BannerLink;
+class BlindListening;
+class EventLog;
+class LoggedMediaPlayer;
+class PracticeEngine;
+class PracticeView;
+class SentenceTiming;
 class CourseSelection;
 class DictationView;
 class FileDrops;
@@ -21,6 +29,7 @@ class NotesView;
 class SentenceCardView;
 class SentenceDisplay;
 class SentenceList;
+class SentenceStarter;
 class SentenceTracker;
 class SideLaunchers;
 class Startup;
@@ -31,11 +40,10 @@ class ViewSwitcher;
 class VoiceRecording;
 class WindowChrome;
 class WordPopupView;
-struct Platform;
 
 class Program {
 public:
-    Program(Platform& platform, const QString& programDir);
+    Program(Platform& outside, const QString& programDir);
     ~Program();
 
     // Opens the window: runs start-up, which ends with the window shown.
@@ -61,13 +69,19 @@ public:
     WordPopupView& popup() { return *popup_; }
     Dictionary& dictionary() { return *dictionary_; }
     ImportDialog& importDialog() { return *import_; }
+    PracticeEngine& practice() { return *practice_; }
+    SentenceStarter& starter() { return *starter_; }
 
 private:
     void assembleDisplay();
     void assembleImport();
+    void assemblePractice();
     void close();
 
-    Platform& platform_;
+    std::unique_ptr<EventLog> log_;
+    std::unique_ptr<LoggedMediaPlayer> loggedPlayer_;
+    // The outside world as the program uses it: the lesson player's plays and pauses logged.
+    Platform platform_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<WindowChrome> chrome_;
     std::unique_ptr<BannerLink> banner_;
@@ -76,6 +90,7 @@ private:
     std::unique_ptr<WordPopupView> popup_;
     std::unique_ptr<SentenceDisplay> display_;
     std::unique_ptr<SentenceTracker> tracker_;
+    std::unique_ptr<SentenceStarter> starter_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<SentenceList> list_;
     std::unique_ptr<SubtitleBarControls> subtitles_;
@@ -92,6 +107,10 @@ private:
     std::unique_ptr<Startup> startup_;
     std::unique_ptr<FileDrops> drops_;
     std::unique_ptr<ImportDialog> import_;
+    std::unique_ptr<BlindListening> blind_;
+    std::unique_ptr<PracticeEngine> practice_;
+    std::unique_ptr<SentenceTiming> timing_;
+    std::unique_ptr<PracticeView> practiceView_;
 };
 
 } // namespace lumeport

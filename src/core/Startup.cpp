@@ -13,6 +13,7 @@
 #include "Platform.h"
 #include "StateFiles.h"
 #include "TranslationView.h"
+#include "ViewFocus.h"
 #include "VoiceRecording.h"
 #include "WindowLayout.h"
 
@@ -60,6 +61,7 @@ const std::vector<Step<Startup>>& Startup::Steps() {
         {"show the install path", &Startup::ShowInstallPath},
         {"open the wave device", &Startup::OpenWaveDevice},
         {"place the banner link", &Startup::PlaceBannerLink},
+        {"give the keys to the play view", &Startup::FocusPlayView},
     };
     return steps;
 }
@@ -213,6 +215,12 @@ void Startup::OpenWaveDevice() {
 
 void Startup::PlaceBannerLink() {
     banner_.PlaceAtStart();
+}
+
+// The window opens on the play view; loading the lesson left the keys with the translation
+// rows, which restoring their exercise gives them.
+void Startup::FocusPlayView() {
+    FocusViewKeyReceiver(form_, ViewMode::Play);
 }
 
 void Shutdown(Form1& form) {

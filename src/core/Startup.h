@@ -53,6 +53,7 @@ private:
     void ShowInstallPath();
     void OpenWaveDevice();
     void PlaceBannerLink();
+    void FocusPlayView();
     bool savedLessonOpens() const;
     LessonPlace firstLesson() const;
 

@@ -3,6 +3,7 @@
 // that every view reads an imported lesson as it reads the built-in course.
 
 #include "ImportedSentence.h"
+#include "LessonScript.h"
 
 #include <QString>
 #include <vector>
@@ -14,9 +15,5 @@ namespace lumeport {
 // no English). "*", "#" and "^" in the text are written as "＊", "＃" and "＾", as the notes
 // store them.
 QString LessonScriptFromSentences(const std::vector<ImportedSentence>& sentences);
-
-// Seconds as a script writes them: "." as the decimal point, at most three decimals, no
-// trailing zeros ("12.5", "3", "83.125").
-QString ScriptTimeText(double seconds);
 
 } // namespace lumeport

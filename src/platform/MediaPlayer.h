@@ -36,6 +36,11 @@ public:
     // 0..100; loudness follows at once.
     virtual void SetVolume(int volume) = 0;
     virtual int Volume() const = 0;
+
+    // How fast playback runs, 1.0 being the recording's own pace; the pitch stays as recorded.
+    // Positions stay in the file's own time at any speed.
+    virtual void SetSpeed(double speed) = 0;
+    virtual double Speed() const = 0;
 };
 
 } // namespace lumeport

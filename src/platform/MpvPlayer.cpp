@@ -60,6 +60,8 @@ std::vector<Option> options(const MpvSettings& settings, const QByteArray& vo) {
         {"load-auto-profiles", "no"},
         // Sentence times are exact: seeks land on them, not on the nearest key frame.
         {"hr-seek", "yes"},
+        // Slower or faster practice keeps the speaker's pitch (scaletempo2 at any speed but 1).
+        {"audio-pitch-correction", "yes"},
         // At the end the player holds the last frame and position instead of unloading.
         {"keep-open", "always"},
         {"idle", "yes"},
@@ -321,7 +323,7 @@ double MpvPlayer::Position() const {
     double seconds = 0.0;
     if (mpv_get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds) == 0)
         lastPosition_ = std::max(0.0, seconds);
-    return clock_.read(lastPosition_, sinceStart_.nsecsElapsed() / 1e9, playing_);
+    return clock_.read(lastPosition_, sinceStart_.nsecsElapsed() / 1e9, playing_, speed_);
 }
 
 void MpvPlayer::SetPosition(double seconds) {
@@ -355,6 +357,15 @@ void MpvPlayer::SetVolume(int volume) {
     if (!mpv_) return;
     double level = volume_;
     mpv_set_property_async(mpv_, kOtherReply, "volume", MPV_FORMAT_DOUBLE, &level);
+}
+
+void MpvPlayer::SetSpeed(double speed) {
+    if (!std::isfinite(speed) || speed <= 0) return;
+    // The clock runs on from where it is at the new pace, not the old one.
+    if (playing_ && stage_ == Stage::Ready) (void)Position();
+    clock_.changePace(sinceStart_.nsecsElapsed() / 1e9);
+    speed_ = speed;
+    if (mpv_) mpv_set_property_async(mpv_, kOtherReply, "speed", MPV_FORMAT_DOUBLE, &speed_);
 }
 
 QString MpvPlayer::mpvProperty(const char* name) const {

@@ -58,6 +58,8 @@ public:
     void SetPosition(double seconds) override;
     void SetVolume(int volume) override;
     int Volume() const override { return volume_; }
+    void SetSpeed(double speed) override;
+    double Speed() const override { return speed_; }
 
     // The widget the video is drawn in, a child of `parent`; made once, later calls return the
     // same one. A player without video gives none. On X11 it is a native window mpv draws in
@@ -121,6 +123,7 @@ private:
     std::int64_t startedEntry_ = -1; // the entry mpv last began to open
     bool playing_ = false;
     int volume_ = 100;
+    double speed_ = 1.0;
     std::optional<double> pendingSeek_; // to do once the file is open
     std::optional<double> requested_;   // reported until mpv has moved there
     bool seekLanded_ = false;           // mpv has done the seek to requested_

@@ -4,7 +4,7 @@
 
 namespace lumeport {
 
-double PlaybackClock::read(double reported, double now, bool playing) {
+double PlaybackClock::read(double reported, double now, bool playing, double rate) {
     if (!playing) {
         // Paused, the position stays where it was last given: the player's own report may lie
         // a coarse step behind it, and the progress bar must not step back. Playing again
@@ -17,13 +17,19 @@ double PlaybackClock::read(double reported, double now, bool playing) {
         anchorPosition_ = reported;
         anchorTime_ = now;
     }
-    double position = anchorPosition_ + std::clamp(now - anchorTime_, 0.0, MaxAhead);
+    double position = anchorPosition_ + std::clamp((now - anchorTime_) * rate, 0.0, MaxAhead);
     // A step that lands a little behind what was already given holds the clock still until
     // playback catches up; a large one is a jump and is taken as it is.
     if (lastGiven_ && position < *lastGiven_ && *lastGiven_ - position <= MaxAhead)
         position = *lastGiven_;
     lastGiven_ = position;
     return position;
+}
+
+void PlaybackClock::changePace(double now) {
+    if (!lastGiven_ || !lastReported_) return;
+    anchorPosition_ = *lastGiven_;
+    anchorTime_ = now;
 }
 
 void PlaybackClock::reset() {

@@ -63,7 +63,8 @@ ScrollControls::ScrollControls(Form1& form, std::function<ScrolledPanel()> panel
 
 void ScrollControls::KeyDown(int key) {
     const ScrolledPanel p = panel_();
-    if (!p.thumb->visible()) return;
+    // A view that is not shown keeps its place, whatever keys still reach its sink.
+    if (!p.thumb->visible() || !p.viewport->widget()->isVisible()) return;
     if (key == Qt::Key_Up) ScrollStepUp(p);
     if (key == Qt::Key_Down) ScrollStepDown(p);
     PlaceScrollThumb(p);

@@ -1,5 +1,6 @@
 #include "SentenceDisplay.h"
 
+#include "EventLog.h"
 #include "Form1.h"
 #include "SentenceTable.h"
 
@@ -13,24 +14,13 @@ double seconds(const QString& text) {
     return SecondsFromTimeText(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-// Each field ends at the next "#"; a time whose "#" is missing keeps the value it had. A
-// missing note is empty: keeping the previous sentence's note would show it here and save it
-// into this sentence's record when the note box is left.
-void takeTimesAndNote(FormState& s, const QString& record) {
-    qsizetype marks[5];
-    qsizetype from = 0;
-    for (qsizetype& mark : marks) {
-        mark = record.indexOf(u'#', from);
-        from = mark + 1; // a missing mark starts the next search at the beginning again
-    }
-    auto between = [&](int a, int b, QString& field) {
-        if (marks[a] >= 0 && marks[b] >= 0)
-            field = record.mid(marks[a] + 1, marks[b] - marks[a] - 1);
-    };
-    between(1, 2, s.SentenceStart);
-    between(2, 3, s.SentenceEnd);
-    s.SentenceNote.clear();
-    between(3, 4, s.SentenceNote);
+// The times and the note as the sentence table reads the record: a field the record lacks is
+// empty. Nothing is kept from the sentence before, whose end would pass at once and whose note
+// would be saved into this sentence's record when the note box is left.
+void takeTimesAndNote(FormState& s, const SentenceEntry& sentence) {
+    s.SentenceStart = sentence.StartTime;
+    s.SentenceEnd = sentence.EndTime;
+    s.SentenceNote = sentence.NoteText;
     s.SentenceStartSeconds = seconds(s.SentenceStart);
     s.SentenceEndSeconds = seconds(s.SentenceEnd);
 }
@@ -42,6 +32,18 @@ SentenceDisplay::SentenceDisplay(Form1& form)
 
 void SentenceDisplay::Add(SentencePlace& view, Place place) {
     views_.push_back({&view, place});
+    view.setVeil(veil_);
+}
+
+void SentenceDisplay::SetVeil(SentenceVeil& veil) {
+    veil_ = &veil;
+    for (const Entry& e : views_)
+        e.view->setVeil(veil_);
+}
+
+void SentenceDisplay::RefreshVeils() {
+    for (const Entry& e : views_)
+        e.view->VeilChanged();
 }
 
 void SentenceDisplay::SetViewModes(const ViewModeSource& modes) {
@@ -66,9 +68,10 @@ void SentenceDisplay::ForgetCurrentSentence() {
 void SentenceDisplay::SelectSentence() {
     FormState& s = form_.state;
     if (const SentenceEntry* sentence = s.Sentences.find(s.CurrentSentence))
-        takeTimesAndNote(s, sentence->Record);
+        takeTimesAndNote(s, *sentence);
     for (const Entry& e : views_)
         e.view->SentenceSelected();
+    if (log_ && s.CurrentSentence > 0) log_->Record("sentence");
 }
 
 void SentenceDisplay::ShowCurrentSentence() {
@@ -86,7 +89,7 @@ void SentenceDisplay::UnderlineSentenceInFullText() {
         e.view->UnderlineSentence();
 }
 
-void SentenceDisplay::centerIn(Place place) {
+void SentenceDisplay::Center(Place place) {
     for (const Entry& e : views_)
         if (e.place == place) e.view->CenterSentence();
 }

@@ -11,6 +11,7 @@
 
 namespace lumeport {
 
+class EventLog;
 class Form1;
 
 class SentenceDisplay {
@@ -36,20 +37,29 @@ public:
     // After an advance: the sentence list and the translation rows keep its row in view.
     void KeepCurrentSentenceInView();
     void UnderlineSentenceInFullText();
-    void CenterSentenceInList() { centerIn(Place::SentenceList); }
-    void CenterSentenceInTranslation() { centerIn(Place::Translation); }
-    void CenterSentenceInFullText() { centerIn(Place::FullText); }
+    void CenterSentenceInList() { Center(Place::SentenceList); }
+    void CenterSentenceInTranslation() { Center(Place::Translation); }
+    void CenterSentenceInFullText() { Center(Place::FullText); }
+    void Center(Place place);
+
+    // What blind listening hides, shared by every place; none until one is set.
+    void SetVeil(SentenceVeil& veil);
+    // The sentences hidden or shown changed: each place paints its text again.
+    void RefreshVeils();
+    // Where a sentence becoming current is written down.
+    void SetEventLog(EventLog& log) { log_ = &log; }
 
 private:
     struct Entry {
         SentencePlace* view;
         Place place;
     };
-    void centerIn(Place place);
 
     Form1& form_;
     std::vector<Entry> views_;
     const ViewModeSource* modes_ = nullptr;
+    SentenceVeil* veil_ = nullptr;
+    EventLog* log_ = nullptr;
 };
 
 } // namespace lumeport

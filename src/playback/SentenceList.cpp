@@ -1,12 +1,9 @@
 #include "SentenceList.h"
 
 #include "Form1.h"
-#include "MediaPlayer.h"
 #include "ScrollControls.h"
 #include "SentenceDisplay.h"
-#include "TransportState.h"
-
-#include <cmath>
+#include "SentenceStarter.h"
 
 namespace lumeport {
 
@@ -14,11 +11,12 @@ namespace {
 const QColor RowText = Colour(Palette::White);
 const QColor CurrentRowText = Colour(Palette::CurrentRow);
 const QColor CurrentRowBack = Colour(Palette::WindowBlue);
+const QColor HiddenRowText = Colour(Palette::ListBlue);
 } // namespace
 
-SentenceList::SentenceList(Form1& form, MediaPlayer& lessonPlayer, SentenceDisplay& display)
+SentenceList::SentenceList(Form1& form, SentenceStarter& starter, SentenceDisplay& display)
     : form_(form)
-    , player_(lessonPlayer)
+    , starter_(starter)
     , display_(display)
     , scrolling_(std::make_unique<ScrollControls>(
           form, [&form] { return ScrolledPanel::SentenceList(form); }, form.Combo1,
@@ -74,28 +72,21 @@ int SentenceList::indexOf(const Label& row) const {
 }
 
 void SentenceList::JumpToRow(int i) {
-    FormState& s = form_.state;
-    if (!s.Sentences.contains(i)) return;
-    form_.Timer2->start();
-    s.CurrentSentence = i;
-    display_.SelectSentence();
-    display_.ShowCurrentSentence();
-    if (std::isfinite(s.SentenceStartSeconds)) player_.SetPosition(s.SentenceStartSeconds);
-    player_.Play();
-    SetButtonState(form_, ButtonState::Playing);
-    UpdateProgressBar(form_, player_.Position());
-    display_.UnderlineSentenceInFullText();
-    display_.CenterSentenceInTranslation();
-    display_.CenterSentenceInFullText();
+    if (!form_.state.Sentences.contains(i)) return;
+    starter_.Start(i, Follow::Lesson,
+                   {SentenceDisplay::Place::Translation, SentenceDisplay::Place::FullText});
     form_.Combo1->setFocus();
 }
 
-// Every row white on the list's ground; the current one green on the window's blue.
+// Every row white on the list's ground; the current one green on the window's blue. Under blind
+// listening a row not yet revealed is painted in its ground.
 void SentenceList::SentenceSelected() {
     const int current = form_.state.CurrentSentence;
     for (int k = 1; k <= form_.Label5.upperBound(); ++k)
         if (Label* row = form_.Label5[k]) {
-            row->setForeColor(k == current ? CurrentRowText : RowText);
+            const QColor text = k == current ? CurrentRowText : RowText;
+            const QColor ground = k == current ? CurrentRowBack : HiddenRowText;
+            row->setForeColor(veiled(k) ? ground : text);
             row->setBackColor(CurrentRowBack);
             row->setTransparent(k != current);
         }

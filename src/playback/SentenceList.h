@@ -11,14 +11,14 @@ namespace lumeport {
 
 class Form1;
 class Label;
-class MediaPlayer;
+class SentenceStarter;
 class ScrollControls;
 class SentenceDisplay;
 
 class SentenceList : public QObject, public SentencePlace {
     Q_OBJECT
 public:
-    SentenceList(Form1& form, MediaPlayer& lessonPlayer, SentenceDisplay& display);
+    SentenceList(Form1& form, SentenceStarter& starter, SentenceDisplay& display);
     ~SentenceList() override;
 
     // The rows of the loaded lesson, replacing the previous lesson's.
@@ -28,6 +28,7 @@ public:
 
     // The current sentence's row highlighted, kept in view, centred.
     void SentenceSelected() override;
+    void VeilChanged() override { SentenceSelected(); }
     void KeepSentenceInView() override;
     void CenterSentence() override;
 
@@ -37,7 +38,7 @@ private:
     void fitContent();
 
     Form1& form_;
-    MediaPlayer& player_;
+    SentenceStarter& starter_;
     SentenceDisplay& display_;
     std::unique_ptr<ScrollControls> scrolling_;
 };

@@ -3,11 +3,15 @@
 // list, the subtitle bar and each study view. The sentence display calls every place's steps in
 // the order the places were added; each place does only the steps it has.
 
+#include "SentenceVeil.h"
+
 namespace lumeport {
 
 class SentencePlace {
 public:
     virtual ~SentencePlace() = default;
+
+    void setVeil(SentenceVeil* veil) { veil_ = veil; }
 
     // The sentence became current and its record's times and note are cut out: mark its row,
     // take its note.
@@ -20,6 +24,18 @@ public:
     virtual void UnderlineSentence() {}
     // Scroll so that the sentence stands at mid-height.
     virtual void CenterSentence() {}
+    // Blind listening hid or revealed sentences: paint their text as it now is.
+    virtual void VeilChanged() {}
+
+protected:
+    // Whether blind listening hides sentence i's text here.
+    bool veiled(int i) const { return veil_ && veil_->Veiled(i); }
+    void revealCurrent() const {
+        if (veil_) veil_->RevealCurrent();
+    }
+
+private:
+    SentenceVeil* veil_ = nullptr;
 };
 
 } // namespace lumeport

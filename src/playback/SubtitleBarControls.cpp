@@ -38,7 +38,7 @@ SubtitleBarControls::SubtitleBarControls(Form1& form, SoundPlayer& sounds, WordP
     for (Control* bar :
          {static_cast<Control*>(form.Picture2), static_cast<Control*>(form.Picture22),
           static_cast<Control*>(form.Picture30)})
-        connect(bar, &Control::clicked, this, [this] { form_.WordPicture->setVisible(false); });
+        connect(bar, &Control::clicked, this, &SubtitleBarControls::barClicked);
     connect(form.Picture2, &Control::mouseMove, this, [this] { HideTip(form_); });
     connectTips();
 }
@@ -67,6 +67,22 @@ void SubtitleBarControls::ShowSentence() {
     form_.Picture30->setVisible(showEnglish_);
     form_.Label7->setCaption(showChinese_ ? chinese : ChineseOff);
     ts(form_);
+    VeilChanged();
+}
+
+void SubtitleBarControls::VeilChanged() {
+    const QColor ink =
+        Colour(veiled(form_.state.CurrentSentence) ? Palette::Black : Palette::White);
+    form_.Label6->setForeColor(ink);
+    form_.Label7->setForeColor(ink);
+    for (int i = 1; i <= form_.WriteWordLabel.upperBound(); ++i)
+        if (Label* tile = form_.WriteWordLabel[i]) tile->setForeColor(ink);
+}
+
+// A click on the bar puts the word popup away; under blind listening it shows the sentence.
+void SubtitleBarControls::barClicked() {
+    form_.WordPicture->setVisible(false);
+    if (veiled(form_.state.CurrentSentence)) revealCurrent();
 }
 
 void SubtitleBarControls::ToggleEnglish() {
@@ -101,6 +117,8 @@ void SubtitleBarControls::RevealChinese() {
 }
 
 void SubtitleBarControls::ClickTile(const Label& tile) {
+    // A hidden word is not looked up: the click shows the sentence instead.
+    if (veiled(form_.state.CurrentSentence)) return revealCurrent();
     if (tile.pointer() != Pointer::Hand) return; // spaces and punctuation do nothing
     form_.state.ClickedWord = tile.caption();
     popup_.ShowWordPopup();

@@ -22,6 +22,8 @@ public:
     // The English line (as "Close" when switched off) and the Chinese line of the current
     // sentence, the bar laid out for them.
     void ShowSentence() override;
+    // Blind listening: the current sentence's lines and tiles painted in the bar's black.
+    void VeilChanged() override;
 
     void ToggleEnglish(); // Image21
     void ToggleChinese(); // Image26
@@ -35,6 +37,7 @@ public:
 
 private:
     void connectTips();
+    void barClicked();
 
     Form1& form_;
     WordPopupOpener& popup_;

@@ -5,6 +5,7 @@
 #include "MediaPlayer.h"
 #include "ScrolledPanel.h"
 #include "SentenceDisplay.h"
+#include "SentenceStarter.h"
 #include "SentenceTracker.h"
 #include "TipBox.h"
 #include "TransportState.h"
@@ -15,11 +16,12 @@
 namespace lumeport {
 
 Transport::Transport(Form1& form, MediaPlayer& lessonPlayer, SentenceTracker& tracker,
-                     SentenceDisplay& display)
+                     SentenceDisplay& display, SentenceStarter& starter)
     : form_(form)
     , player_(lessonPlayer)
     , tracker_(tracker)
-    , display_(display) {
+    , display_(display)
+    , starter_(starter) {
     connectButtons();
     connectTips();
     connect(form.Timer3, &QTimer::timeout, this, &Transport::ShowElapsedTime);
@@ -71,6 +73,7 @@ void Transport::showButtonTip(const CommandButton* button, const char* text, dou
 }
 
 void Transport::Play() {
+    starter_.TellLearnerTookOver();
     form_.Timer2->start();
     player_.Play();
     SetButtonState(form_, ButtonState::Playing);
@@ -78,6 +81,7 @@ void Transport::Play() {
 }
 
 void Transport::Pause() {
+    starter_.TellLearnerTookOver();
     form_.Timer2->stop();
     player_.Pause();
     SetButtonState(form_, ButtonState::Paused);
@@ -86,6 +90,7 @@ void Transport::Pause() {
 }
 
 void Transport::Stop() {
+    starter_.TellLearnerTookOver();
     FormState& s = form_.state;
     const double r = s.ScaleRatio;
     form_.Timer2->stop();
@@ -106,12 +111,7 @@ void Transport::Stop() {
 }
 
 void Transport::Repeat() {
-    const FormState& s = form_.state;
-    form_.Timer1->start();
-    form_.Timer2->stop();
-    if (std::isfinite(s.SentenceStartSeconds)) player_.SetPosition(s.SentenceStartSeconds);
-    player_.Play();
-    SetButtonState(form_, ButtonState::Playing);
+    starter_.PlayCurrent(Follow::Sentence);
     RefocusView(form_, display_.viewMode(), Refocus::AfterRepeat);
 }
 
@@ -154,7 +154,7 @@ void Transport::ClickVideo() {
             Play();
         else
             Pause();
-        form_.Combo1->setFocus();
+        RefocusView(form_, display_.viewMode()); // the play view's list, or the view shown
     }
     form_.WordPicture->setVisible(false);
 }
@@ -175,6 +175,7 @@ void Transport::MoveProgressThumb(Qt::MouseButtons buttons, double x) {
 }
 
 void Transport::ReleaseProgressThumb() {
+    starter_.TellLearnerTookOver();
     const FormState& s = form_.state;
     form_.state.CurrentSentence = 0;
     tracker_.AdvanceSentence();

@@ -11,13 +11,14 @@ class CommandButton;
 class Form1;
 class MediaPlayer;
 class SentenceDisplay;
+class SentenceStarter;
 class SentenceTracker;
 
 class Transport : public QObject {
     Q_OBJECT
 public:
     Transport(Form1& form, MediaPlayer& lessonPlayer, SentenceTracker& tracker,
-              SentenceDisplay& display);
+              SentenceDisplay& display, SentenceStarter& starter);
 
     void Play();
     void Pause();
@@ -48,6 +49,7 @@ private:
     MediaPlayer& player_;
     SentenceTracker& tracker_;
     SentenceDisplay& display_;
+    SentenceStarter& starter_;
 };
 
 } // namespace lumeport

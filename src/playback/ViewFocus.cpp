@@ -2,7 +2,27 @@
 
 #include "Form1.h"
 
+#include <algorithm>
+
 namespace lumeport {
+
+namespace {
+
+// The card has no key receiver of its own: the focus stays where the learner put it and sees it
+// (the note box, the course tree, the install path), but never with another view's receiver,
+// whose keys would scroll a view that is not shown or type into the dictation box under the
+// card. The card panel takes it then, and does nothing with the keys.
+void keepFocusOnTheCard(Form1& form) {
+    const QWidget* focus = form.widget()->focusWidget();
+    const Control* const others[] = {form.Combo1, form.Combo2, form.Combo3, form.Text1,
+                                     form.RichTextBox7};
+    const bool elsewhere = !focus || !focus->isVisible() ||
+                           std::any_of(std::begin(others), std::end(others),
+                                       [focus](const Control* c) { return c->widget() == focus; });
+    if (elsewhere) form.Picture25->setFocus();
+}
+
+} // namespace
 
 void FocusViewKeyReceiver(Form1& form, ViewMode view, bool caretToStart) {
     switch (view) {
@@ -23,6 +43,7 @@ void FocusViewKeyReceiver(Form1& form, ViewMode view, bool caretToStart) {
         if (caretToStart) form.RichTextBox7->moveCaretToStart();
         break;
     case ViewMode::SentenceCard:
+        keepFocusOnTheCard(form);
         break;
     }
 }

@@ -10,7 +10,8 @@ class Form1;
 
 // View 0 the sentence list's key sink, 1 the full text's, 2 the translation's, 3 the dictation
 // answer box, 4 the notes editor (with the caret put at its start when asked); view 5 leaves
-// the focus alone.
+// the focus where the learner put it, unless it is with another view's receiver or out of
+// sight: then the card panel takes it.
 void FocusViewKeyReceiver(Form1& form, ViewMode view, bool caretToStart = true);
 
 // After an action the keyboard focus goes back to the view the learner works in.

@@ -1,5 +1,6 @@
 #include "BannerLink.h"
 
+#include "CoursePaths.h"
 #include "Form1.h"
 #include "Shell.h"
 
@@ -8,7 +9,7 @@ namespace lumeport {
 BannerLink::BannerLink(Form1& form, Shell& shell)
     : form_(form)
     , shell_(shell) {
-    form.Label59->setCaption(QStringLiteral("更多软件：") + HomePage);
+    form.Label59->setCaption(QStringLiteral("更多软件：使用帮助"));
     connect(form.Timer7, &QTimer::timeout, this, &BannerLink::Scroll);
     connect(form.Label59, &Control::clicked, this, &BannerLink::Open);
 }
@@ -24,7 +25,7 @@ void BannerLink::Scroll() {
 }
 
 void BannerLink::Open() {
-    shell_.Open(HomePage);
+    shell_.Open(ProgramPath(form_.state.ProgramDir, {HelpPage}));
 }
 
 } // namespace lumeport

@@ -1,5 +1,6 @@
 #pragma once
-// The link that runs through the banner at the top right and opens the program's home page.
+// The link that runs through the banner at the top right and opens the program's own help page,
+// which ships in the ProgramDir.
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,7 @@ namespace lumeport {
 class Form1;
 class Shell;
 
-inline const QString HomePage = QStringLiteral("https://lumeport.example.org/");
+inline const QString HelpPage = QStringLiteral("help.htm");
 
 class BannerLink : public QObject {
     Q_OBJECT

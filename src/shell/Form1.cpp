@@ -47,6 +47,8 @@ void Form1::registerControl(Control* control, int index) {
     const QString key =
         index < 0 ? control->name() : QStringLiteral("%1(%2)").arg(control->name()).arg(index);
     byName_.insert(key, control);
+    if (auto* button = qobject_cast<CommandButton*>(control))
+        connect(button, &Control::mouseDown, this, &Form1::buttonPressed);
 }
 
 QWidget* Form1::containerWidget(const QString& name) const {

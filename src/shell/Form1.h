@@ -217,6 +217,15 @@ public:
     Label* Label11 = nullptr; // total time
     Label* Label13 = nullptr; // course label
 
+    // --- practice: its menu's button, the speed and play counter beside the transport, the mark
+    // of a silence running, and the menu
+    CommandButton* PracticeCommand = nullptr;
+    Label* PracticeStatus = nullptr;
+    PictureBox* GapMark = nullptr;
+    PictureBox* GapMarkFill = nullptr;
+    PictureBox* PracticeMenu = nullptr;
+    ControlArray<Label> PracticeRow; // one row per setting, from 1
+
     // --- word popup
     PictureBox* WordPicture = nullptr;
     Shape* WordShape = nullptr; // its frame
@@ -247,6 +256,9 @@ signals:
     void filesDropped(const QStringList& paths);
     // The window is closing (close button, the window manager, a termination signal).
     void unloading();
+    // A button of the window went down. Buttons never take the keyboard focus, so a box that
+    // saves what was typed when it loses the focus hears of them here.
+    void buttonPressed();
 
 private:
     friend class FormWidget;

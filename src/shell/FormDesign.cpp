@@ -219,6 +219,22 @@ const std::vector<ControlDesign>& Form1Design() {
         C(Label12).at(12860, 11025).caption("00：00").font(Song, 9).fore(Navy).autoSize(),
         C(Label11).at(13400, 11025).caption("/ 00：00").font(Song, 9).fore(Navy).autoSize(),
 
+        // Practice: the menu's button, the speed and the play counter beside the transport, the
+        // quiet mark of a silence running, and the menu of every practice setting above the bar
+        C(PracticeCommand).at(11700, 10965).size(705, 315).caption("练习").font(Song, 9).fore(White).back(WindowBlue).toolTip("练习设置：速度、遍数、停顿、盲听"),
+        C(PracticeStatus).at(2880, 10860).font(Song, 9).fore(Navy).autoSize(),
+        C(GapMark).at(2880, 11250).size(390, 45).back(BorderBlue).hidden(),
+        C(GapMarkFill).in("GapMark").at(0, 0).size(0, 45).back(CurrentRow),
+        C(PracticeMenu).at(8700, 8100).size(3705, 2580).back(White).border().hidden().aboveVideo(),
+        CA(PracticeRow, 1).in("PracticeMenu").at(150, 90).size(3405, 300).font(Song, 9).fore(Black).hand(),
+        CA(PracticeRow, 2).in("PracticeMenu").at(150, 390).size(3405, 300).font(Song, 9).fore(Black).hand(),
+        CA(PracticeRow, 3).in("PracticeMenu").at(150, 690).size(3405, 300).font(Song, 9).fore(Black).hand(),
+        CA(PracticeRow, 4).in("PracticeMenu").at(150, 990).size(3405, 300).font(Song, 9).fore(Black).hand(),
+        CA(PracticeRow, 5).in("PracticeMenu").at(150, 1290).size(3405, 300).font(Song, 9).fore(Black).hand(),
+        CA(PracticeRow, 6).in("PracticeMenu").at(150, 1590).size(3405, 300).font(Song, 9).fore(Black).hand(),
+        CA(PracticeRow, 7).in("PracticeMenu").at(150, 1890).size(3405, 300).font(Song, 9).fore(Black).hand(),
+        CA(PracticeRow, 8).in("PracticeMenu").at(150, 2190).size(3405, 300).font(Song, 9).fore(Black).hand(),
+
         // Install-path box, tip box and the key sinks above the window's top edge
         C(Text10).at(2070, 2130).size(6075, 270).font(Song, 9).hidden().aboveVideo(),
         C(Picture24).size(2160, 240).tooltipLook().border().hidden().aboveVideo(),

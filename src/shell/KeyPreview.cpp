@@ -22,9 +22,18 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     QWidget* window = form_.widget();
     // A key that nobody takes travels up to the parents; it is seen once, at the first stop.
     QWidget* first = window->focusWidget() ? window->focusWidget() : window;
-    if (widget == first && widget->window() == window)
-        emit keyDown(static_cast<QKeyEvent*>(event)->key());
+    if (widget == first && widget->window() == window) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        emit keyDown(key->key());
+        emit keyPressed(key->key(), key->modifiers());
+    }
     return false;
+}
+
+bool KeyPreview::TypingInTextBox(const Form1& form) {
+    const QWidget* focus = form.widget()->focusWidget();
+    return focus && (focus->inherits("QLineEdit") || focus->inherits("QTextEdit") ||
+                     focus->inherits("QPlainTextEdit"));
 }
 
 } // namespace lumeport

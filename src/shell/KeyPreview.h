@@ -14,8 +14,14 @@ public:
     explicit KeyPreview(Form1& form);
     ~KeyPreview() override;
 
+    // Whether the keyboard focus is in a box the learner types into (the dictation answer, the
+    // card's note, the notes, the install path), where keys are text and not commands.
+    static bool TypingInTextBox(const Form1& form);
+
 signals:
     void keyDown(int key);
+    // The same key with the modifiers held.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -106,6 +106,20 @@ void layOutDown(Form1& f, double H, double r) {
     f.Picture1->setHeight(f.WindowsMediaPlayer1->height() - 115 * r); // 42
 }
 
+// The practice controls: the menu's button left of the times, the speed and play counter right
+// of the repeat button with the silence's mark under them, the menu above the bar.
+void layOutPractice(Form1& f, double r) {
+    f.PracticeCommand->setLeft(f.Label12->left() - f.PracticeCommand->width() - 300 * r);
+    f.PracticeCommand->setTop(f.Label11->top() - 60 * r);
+    f.PracticeStatus->setLeft(f.Command10->left() + f.Command10->width() + 45 * r);
+    f.PracticeStatus->setTop(f.Command10->top() - 15 * r);
+    f.GapMark->setLeft(f.PracticeStatus->left());
+    f.GapMark->setTop(f.Command10->top() + f.Command10->height() - f.GapMark->height());
+    PictureBox& menu = *f.PracticeMenu;
+    menu.setLeft(f.PracticeCommand->left() + f.PracticeCommand->width() - menu.width());
+    menu.setTop(f.Image6->top() - menu.height() - 30 * r);
+}
+
 // Steps 43 to 55: the bottom bar and what hangs on the bottom edge.
 void layOutBottom(Form1& f, double H, double r) {
     f.Image6->setTop(H - f.Image6->height()); // 43
@@ -131,6 +145,7 @@ void layOutBottom(Form1& f, double H, double r) {
     f.Label11->setTop(f.Image6->top() + 450 * r);                          // 55
     f.Label12->setTop(f.Label11->top());
     f.Label13->setTop(f.Label11->top());
+    layOutPractice(f, r);
 }
 
 // After the steps above: the strips the design draws across the whole window take its width

@@ -7,6 +7,7 @@
 #include "Notices.h"
 #include "ScrollControls.h"
 #include "SentenceDisplay.h"
+#include "SentenceStarter.h"
 #include "SubtitleBar.h"
 #include "TipBox.h"
 #include "TranslationView.h"
@@ -14,6 +15,7 @@
 #include "WordPopupOpener.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <utility>
 
@@ -117,7 +119,17 @@ void FullTextView::addSentence(int i) {
     Label& chinese = *form_.AllChineseLabel.Load(i);
     chinese.setAutoSize(true);
     chinese.setCaption(sentence.ChineseText);
+    chinese.setForeColor(veiled(i) ? Colour(Palette::Paper)
+                                   : form_.AllChineseLabel.Template()->foreColor());
     form_.AllVoiceImage.Load(i);
+}
+
+void FullTextView::VeilChanged() {
+    const QColor ink = form_.AllChineseLabel.Template()->foreColor();
+    for (int i = 1; i <= form_.AllChineseLabel.upperBound(); ++i)
+        if (Label* line = form_.AllChineseLabel[i])
+            line->setForeColor(veiled(i) ? Colour(Palette::Paper) : ink);
+    form_.AllWordMainPicture->widget()->update();
 }
 
 void FullTextView::RemoveSentenceParts() {
@@ -288,6 +300,7 @@ void FullTextView::paintTiles(QPainter& painter, const QRect& exposed) const {
     const Label& model = *form_.AllWordTextLabel.Template();
     painter.setFont(model.qtFont());
     const QPen text(model.foreColor());
+    const QPen hidden(Colour(Palette::Paper));
     const QPen line(Colour(Palette::Underline));
     for (int k = 1; k <= tileCount(); ++k) {
         const Tile& tile = tiles_[static_cast<size_t>(k)];
@@ -298,7 +311,7 @@ void FullTextView::paintTiles(QPainter& painter, const QRect& exposed) const {
                         content.pixelsFromTwips(tile.box.bottom()) - y);
         if (!box.adjusted(0, 0, 0, 1).intersects(exposed)) continue;
         if (tile.shown) {
-            painter.setPen(text);
+            painter.setPen(veiled(tile.sentence) ? hidden : text);
             painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, tile.text);
         }
         // An end marker is never seen, and neither is the stub of underline under it.
@@ -321,11 +334,27 @@ int FullTextView::tileAt(double x, double y) const {
 
 void FullTextView::pressed(Qt::MouseButton, double x, double y) {
     pressedTile_ = tileAt(x, y);
+    chineseAtRelease_ = false;
+}
+
+// The release that ends a double click in English-only mode shows the sentence's Chinese first,
+// once this event is over: a box opened inside the double click would swallow the release,
+// which plays the sentence once more after the box is closed.
+void FullTextView::released(Qt::MouseButton button, double x, double y) {
+    const int k = std::exchange(pressedTile_, 0);
+    if (!std::exchange(chineseAtRelease_, false)) {
+        actOnRelease(button, k, x, y);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, button, k, x, y] {
+        if (k > tileCount()) return; // the lesson changed meanwhile
+        showChinese(k);
+        actOnRelease(button, k, x, y);
+    });
 }
 
 // A tile acts on the release of the button pressed on it, wherever the pointer went since.
-void FullTextView::released(Qt::MouseButton button, double x, double y) {
-    const int k = std::exchange(pressedTile_, 0);
+void FullTextView::actOnRelease(Qt::MouseButton button, int k, double x, double y) {
     if (k > 0 && k <= tileCount()) {
         if (button == Qt::LeftButton) clickWord(k);
         if (button == Qt::RightButton) lookUpWord(k);
@@ -334,10 +363,12 @@ void FullTextView::released(Qt::MouseButton button, double x, double y) {
     }
 }
 
-// The second press of a double click; its release plays the sentence once more.
+// The second press of a double click: in English-only mode the sentence pauses at once, and
+// its Chinese is shown at the release.
 void FullTextView::doubleClicked(double x, double y) {
     pressedTile_ = tileAt(x, y);
-    if (pressedTile_ > 0 && !parallel_) showChinese(pressedTile_);
+    chineseAtRelease_ = pressedTile_ > 0 && !parallel_;
+    if (chineseAtRelease_) player_.Pause();
 }
 
 // The words lie on the panel but are not the panel: only its background hides the tip, so the
@@ -371,18 +402,11 @@ void FullTextView::clickWord(int k) {
     } else {
         hint.setVisible(false);
     }
-    s.CurrentSentence = sentenceAround(k);
-    display_.SelectSentence();
-    display_.ShowCurrentSentence();
-    UpdateProgressBar(form_, player_.Position());
+    if (starter_)
+        starter_->Start(sentenceAround(k), Follow::Sentence,
+                        {SentenceDisplay::Place::Translation, SentenceDisplay::Place::SentenceList},
+                        SentenceStarter::FullTextUnderline::Keep);
     form_.Combo3->setFocus();
-    SetButtonState(form_, ButtonState::Playing);
-    form_.Timer1->start();
-    form_.Timer2->stop();
-    if (std::isfinite(s.SentenceStartSeconds)) player_.SetPosition(s.SentenceStartSeconds);
-    player_.Play();
-    display_.CenterSentenceInTranslation();
-    display_.CenterSentenceInList();
 }
 
 void FullTextView::lookUpWord(int k) {
@@ -402,20 +426,11 @@ void FullTextView::showChinese(int k) {
 }
 
 void FullTextView::playSentenceOfIcon(int i) {
-    FormState& s = form_.state;
-    if (!s.Sentences.contains(i)) return;
-    form_.Timer1->start();
-    form_.Timer2->stop();
-    s.CurrentSentence = i;
-    display_.SelectSentence();
-    display_.ShowCurrentSentence();
-    if (std::isfinite(s.SentenceStartSeconds)) player_.SetPosition(s.SentenceStartSeconds);
-    player_.Play();
-    SetButtonState(form_, ButtonState::Playing);
-    UpdateProgressBar(form_, player_.Position());
-    display_.UnderlineSentenceInFullText();
-    display_.CenterSentenceInList();
-    display_.CenterSentenceInTranslation();
+    if (!form_.state.Sentences.contains(i)) return;
+    if (starter_)
+        starter_->Start(
+            i, Follow::Sentence,
+            {SentenceDisplay::Place::SentenceList, SentenceDisplay::Place::Translation});
     form_.Combo3->setFocus();
 }
 

@@ -28,6 +28,7 @@ class Notices;
 class ScrollControls;
 class SentenceDisplay;
 class SoundPlayer;
+class SentenceStarter;
 class TranslationView;
 class WordPopupOpener;
 
@@ -54,6 +55,8 @@ public:
     void LayoutFullTextEnglishOnly();
     // Lesson loading removes the previous lesson's Chinese lines and voice icons.
     void RemoveSentenceParts();
+    // The routine that starts a sentence playing, shared with every other place that does.
+    void setStarter(SentenceStarter& starter) { starter_ = &starter; }
     // The mode button: parallel and English-only in turn.
     void SwitchMode();
     bool parallel() const { return parallel_; }
@@ -62,6 +65,8 @@ public:
     void UnderlineSentence() override;
     // Scrolls the tile the underline stopped at to mid-height, then takes the keys.
     void CenterSentence() override;
+    // Blind listening: the text of sentences not yet revealed painted in the paper's colour.
+    void VeilChanged() override;
 
     // The tiles as the learner sees them: 1..tileCount(); 0 is the template.
     int tileCount() const { return static_cast<int>(tiles_.size()) - 1; }
@@ -83,6 +88,7 @@ private:
 
     void pressed(Qt::MouseButton button, double x, double y);
     void released(Qt::MouseButton button, double x, double y);
+    void actOnRelease(Qt::MouseButton button, int k, double x, double y);
     void doubleClicked(double x, double y);
     void moved(double x, double y);
     void clickWord(int k);
@@ -99,6 +105,7 @@ private:
     Notices& notices_;
     WordPopupOpener& popup_;
     TranslationView& translation_;
+    SentenceStarter* starter_ = nullptr;
     std::unique_ptr<ScrollControls> scrolling_;
 
     std::vector<Tile> tiles_;  // index 0: the template, which anchors the first line
@@ -108,6 +115,7 @@ private:
     bool parallel_ = true;
     int clickCount_ = 0;
     int pressedTile_ = 0;
+    bool chineseAtRelease_ = false; // the release ends a double click that shows the Chinese
     bool pressedOnTile_ = false;
 };
 

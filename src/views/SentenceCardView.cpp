@@ -46,6 +46,8 @@ void SentenceCardView::wireControls() {
     connect(f.Picture26, &Control::clicked, this, &SentenceCardView::OpenNote);
     connect(f.Text11, &Control::lostFocus, this, &SentenceCardView::WriteBackNote);
     connect(f.Text11, &Control::windowLostFocus, this, &SentenceCardView::SaveTypedNote);
+    // A button leaves the focus in the box: its press is where the learner moves on.
+    connect(&f, &Form1::buttonPressed, this, &SentenceCardView::SaveTypedNote);
     // A click on the card, its tile panel, its Chinese or its note box puts the word popup away.
     for (Control* part : {static_cast<Control*>(f.Picture25), static_cast<Control*>(f.Picture29),
                           static_cast<Control*>(f.Label56), static_cast<Control*>(f.Text11)})
@@ -138,6 +140,17 @@ void SentenceCardView::ShowSentence() {
         showEnglish_ && s.Sentences.contains(s.CurrentSentence) ? english() : s.MaskedSentence);
     form_.Picture29->setVisible(showEnglish_);
     rebuildTiles();
+    VeilChanged();
+}
+
+void SentenceCardView::VeilChanged() {
+    const bool hidden = veiled(form_.state.CurrentSentence);
+    const QColor ink = Colour(hidden ? Palette::Paper : Palette::Black);
+    form_.Label52->setForeColor(ink);
+    form_.Label56->setForeColor(ink);
+    for (int i = 1; i <= form_.SenWordLabel.upperBound(); ++i)
+        if (Label* tile = form_.SenWordLabel[i])
+            tile->setForeColor(hidden ? ink : form_.SenWordLabel.Template()->foreColor());
 }
 
 // The tiles, then the rows under them, which end with the Chinese row's setting.

@@ -4,8 +4,9 @@
 // setting of its own (its check image), English and Chinese a toggle for the moment too.
 //
 // A note typed here is never lost: it is written back whenever the box loses the keyboard
-// focus, before the sentence changes under it (the tracker may move on while the learner
-// types), before another lesson is loaded and when the window closes. A write that fails says
+// focus or a button of the window is pressed, before the sentence changes under it (the tracker
+// may move on while the learner types), before another lesson is loaded and when the window
+// closes. A write that fails says
 // so, names the file and keeps the note for the rest of the run.
 
 #include "DeferredNotice.h"
@@ -33,6 +34,8 @@ public:
     // RefreshSentenceCard: the English row and its tiles (the subtitle bar's are made in the
     // same pass), the rows under them, the Chinese setting.
     void ShowSentence() override;
+    // Blind listening: the sentence's English and Chinese painted in the card's paper.
+    void VeilChanged() override;
 
     // The write-back of the note box's text into the lesson script.
     void WriteBackNote();

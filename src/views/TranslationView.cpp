@@ -6,10 +6,13 @@
 #include "Notices.h"
 #include "ScrollControls.h"
 #include "SentenceDisplay.h"
+#include "SentenceStarter.h"
 #include "TipBox.h"
 #include "TransportState.h"
 
+#include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace lumeport {
 
@@ -63,10 +66,13 @@ void TranslationView::wireRows() {
     Form1& f = form_;
     f.Label14.onCreate([this](Label& line) {
         connect(&line, &Control::mouseDown, this, [this] {
+            chineseAtRelease_ = 0;
             if (respondsEnglish()) PlayInterfaceSound(form_, sounds_, PressSound);
         });
-        connect(&line, &Control::mouseUp, this,
-                [this, &line] { releaseEnglish(rowOf(line, form_.Label14)); });
+        connect(&line, &Control::mouseUp, this, [this, &line] {
+            releaseEnglish(rowOf(line, form_.Label14));
+            showChineseAfterRelease();
+        });
         connect(&line, &Control::doubleClicked, this,
                 [this, &line] { doubleClickEnglish(rowOf(line, form_.Label14)); });
     });
@@ -280,29 +286,30 @@ void TranslationView::toggleChinese(int i) {
     coverChinese(i, !chineseCovered(i));
 }
 
+// In English-only mode the sentence pauses at once, and its Chinese is shown after the release
+// that ends the double click.
 void TranslationView::doubleClickEnglish(int i) {
-    if (!parallel_ || parallel_()) return;
-    const SentenceEntry* sentence = form_.state.Sentences.find(i);
-    if (!sentence) return;
+    if (!parallel_ || parallel_() || !form_.state.Sentences.contains(i)) return;
     player_.Pause();
-    notices_.Inform(QStringLiteral("中文"), sentence->ChineseText);
+    chineseAtRelease_ = i;
+}
+
+// Once the release is over: a box opened inside the double click would swallow that release,
+// and a line of the exercised kind would stay turned instead of ending as it was.
+void TranslationView::showChineseAfterRelease() {
+    const int i = std::exchange(chineseAtRelease_, 0);
+    if (i == 0) return;
+    QTimer::singleShot(0, this, [this, i] {
+        if (const SentenceEntry* sentence = form_.state.Sentences.find(i))
+            notices_.Inform(QStringLiteral("中文"), sentence->ChineseText);
+    });
 }
 
 void TranslationView::playSentence(int i) {
-    FormState& s = form_.state;
-    if (!s.Sentences.contains(i)) return;
-    form_.Timer1->start();
-    form_.Timer2->stop();
-    s.CurrentSentence = i;
-    display_.SelectSentence();
-    display_.ShowCurrentSentence();
-    if (std::isfinite(s.SentenceStartSeconds)) player_.SetPosition(s.SentenceStartSeconds);
-    player_.Play();
-    SetButtonState(form_, ButtonState::Playing);
-    UpdateProgressBar(form_, player_.Position());
-    display_.UnderlineSentenceInFullText();
-    display_.CenterSentenceInList();
-    display_.CenterSentenceInFullText();
+    if (!form_.state.Sentences.contains(i)) return;
+    if (starter_)
+        starter_->Start(i, Follow::Sentence,
+                        {SentenceDisplay::Place::SentenceList, SentenceDisplay::Place::FullText});
     form_.Combo2->setFocus();
 }
 

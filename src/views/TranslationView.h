@@ -20,6 +20,7 @@ class MediaPlayer;
 class Notices;
 class ScrollControls;
 class SentenceDisplay;
+class SentenceStarter;
 class SoundPlayer;
 
 class TranslationView : public QObject, public SentencePlace {
@@ -33,6 +34,8 @@ public:
                     Notices& notices);
     ~TranslationView() override;
 
+    // The routine that starts a sentence playing, shared with every other place that does.
+    void setStarter(SentenceStarter& starter) { starter_ = &starter; }
     // The full-text view's mode, read by the double click on an English line.
     void setFullTextParallel(std::function<bool()> parallel) { parallel_ = std::move(parallel); }
 
@@ -72,6 +75,7 @@ private:
     void releaseEnglish(int i);
     void toggleChinese(int i);
     void doubleClickEnglish(int i);
+    void showChineseAfterRelease();
     void playSentence(int i);
     bool respondsEnglish() const { return kind_ != FromEnglish; }
     bool respondsChinese() const { return kind_ != FromChinese; }
@@ -83,7 +87,9 @@ private:
     Notices& notices_;
     std::unique_ptr<ScrollControls> scrolling_;
     std::function<bool()> parallel_;
+    SentenceStarter* starter_ = nullptr;
     int kind_ = FromChinese;
+    int chineseAtRelease_ = 0; // the row whose Chinese the double click's release shows
 };
 
 } // namespace lumeport

@@ -133,7 +133,7 @@ void ViewSwitcher::showPanels(ViewMode view) {
     else
         WideMediaLayout();
     playbackFor(view);
-    if (view != ViewMode::SentenceCard) FocusViewKeyReceiver(form_, view, false);
+    FocusViewKeyReceiver(form_, view, false);
 }
 
 // Paused: both trackers off, the player paused, the play button ready. Replayed: the current

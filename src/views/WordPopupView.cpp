@@ -54,7 +54,8 @@ void WordPopupView::fill(const WordLookupResult& result) {
 }
 
 // Beside the mouse, widened for a long headword; to the mouse's left near the window's right
-// edge, above it near the bottom edge.
+// edge, above it near the bottom edge. The window is taken where it really stands on the
+// screen: the window manager may have moved it from its place in the design.
 void WordPopupView::placeAtMouse() {
     Form1& f = form_;
     const double r = f.state.ScaleRatio;
@@ -64,12 +65,13 @@ void WordPopupView::placeAtMouse() {
     if (link.left() + link.width() > width) width = link.left() + link.width() + 75 * r;
     const double height = popup.height();
     const QPoint mouse = display_.MousePosition();
-    const double mx = mouse.x() * 15 * r;
-    const double my = mouse.y() * 15 * r;
-    double left = mx - f.left() + 230 * r;
-    if (left + width > f.width()) left = mx - f.left() - width;
-    double top = my - f.top() + 230 * r;
-    if (top + height > f.height() - 90 * r) top = my - 210 * r - f.top() - height;
+    const QPoint window = f.widget()->mapToGlobal(QPoint(0, 0));
+    const double mx = mouse.x() * 15 * r, my = mouse.y() * 15 * r;
+    const double windowLeft = window.x() * 15 * r, windowTop = window.y() * 15 * r;
+    double left = mx - windowLeft + 230 * r;
+    if (left + width > f.width()) left = mx - windowLeft - width;
+    double top = my - windowTop + 230 * r;
+    if (top + height > f.height() - 90 * r) top = my - 210 * r - windowTop - height;
     popup.setGeometry(left, top, width, height);
     f.WordShape->setGeometry(0, 0, width, f.WordShape->height());
 }

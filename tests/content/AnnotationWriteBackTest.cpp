@@ -71,3 +71,35 @@ TEST(AnnotationWriteBack, EveryCharacterOutsideTheNotedRecordStays) {
 }
 
 } // namespace
+
+namespace {
+
+// Moving a sentence's times rewrites fields 3 and 4 of its record and nothing else: not its
+// note, not its tail, not a character outside it.
+TEST(AnnotationWriteBack, NewTimesChangeOnlyTheTimesOfTheirRecord) {
+    const QString script =
+        QStringLiteral("\r\n*^Hi^#嗨#1#2######*^Bye^#再见#3.25#4#note\r\n#tail#x*\r\n");
+    const struct {
+        int sentence;
+        double start, end;
+        const char* expected;
+    } cases[] = {
+        {2, 3.35, 4, "\r\n*^Hi^#嗨#1#2######*^Bye^#再见#3.35#4#note\r\n#tail#x*\r\n"},
+        {1, 0.9, 2.1, "\r\n*^Hi^#嗨#0.9#2.1######*^Bye^#再见#3.25#4#note\r\n#tail#x*\r\n"},
+        {2, 3.25, 4.125, "\r\n*^Hi^#嗨#1#2######*^Bye^#再见#3.25#4.125#note\r\n#tail#x*\r\n"},
+    };
+    for (const auto& c : cases) {
+        QString text = script;
+        SentenceTable table = SentenceTable::FromScriptText(text);
+        ASSERT_TRUE(Retime(text, table, c.sentence, c.start, c.end));
+        EXPECT_EQ(text, QString::fromUtf8(c.expected));
+        EXPECT_EQ(table.ScriptText(), SentenceTable::FromScriptText(text).ScriptText());
+    }
+    QString text = QStringLiteral("*^No^#times#*");
+    SentenceTable table = SentenceTable::FromScriptText(text);
+    EXPECT_FALSE(Retime(text, table, 1, 1, 2)); // a record with no end-time field
+    EXPECT_FALSE(Retime(text, table, 2, 1, 2));
+    EXPECT_EQ(text, "*^No^#times#*");
+}
+
+} // namespace

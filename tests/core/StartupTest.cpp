@@ -111,6 +111,14 @@ TEST_F(StartupTest, ACourseCopiedWithOtherLetterCaseIsFoundAndWrittenInPlace) {
     EXPECT_FALSE(QFileInfo::exists(path("SETTING")));
 }
 
+// The window opens on the play view: the keys go to its sentence list, not to the translation
+// rows that loading the lesson restored.
+TEST_F(StartupTest, TheKeysStartWithThePlayView) {
+    writeCourse(8, {1});
+    startActive();
+    EXPECT_EQ(focused(), form().Combo1->widget());
+}
+
 TEST_F(StartupTest, RunsAreCounted) {
     writeCourse(3, {1});
     start();

@@ -155,6 +155,22 @@ TEST_F(TrackerTest, ATimeThatIsNotANumberNeverPasses) {
     EXPECT_EQ(current(), 1);
 }
 
+// A record cut short after its Chinese has no times and no note, as the sentence table reads
+// it: nothing is kept from the sentence before, whose end would pass at once.
+TEST_F(TrackerTest, ARecordWithoutTimesKeepsNoneOfTheSentenceBefore) {
+    writeText("Book/Wandervale/1.dat", "*^A^#甲#1#2#a note#####*^B^#乙#*^C^#丙#5#6######*");
+    start();
+    continuousState();
+    at(2.5);
+    tracker().ContinuousTick();
+    ASSERT_EQ(current(), 2);
+    const FormState& s = form().state;
+    EXPECT_EQ(QStringList({s.SentenceStart, s.SentenceEnd, s.SentenceNote}),
+              QStringList({"", "", ""}));
+    tracker().ContinuousTick();
+    EXPECT_EQ(current(), 2); // an end that is no time never passes
+}
+
 TEST_F(TrackerTest, TheDisplayShowsTheSentenceEverywhere) {
     continuousState();
     at(2.5);

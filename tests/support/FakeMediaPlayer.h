@@ -11,7 +11,8 @@ namespace lumeport {
 
 class FakeMediaPlayer : public MediaPlayer {
 public:
-    // "SetFile <path>", "Play", "Pause", "Stop", "SetPosition 12.5", "SetVolume 40".
+    // "SetFile <path>", "Play", "Pause", "Stop", "SetPosition 12.5", "SetVolume 40",
+    // "SetSpeed 0.8".
     QStringList calls;
     // Which files can be played; every file unless the test says otherwise.
     std::function<bool(const QString&)> exists = [](const QString&) { return true; };
@@ -21,10 +22,11 @@ public:
     bool playing = false;
     bool loaded = false; // a file that exists is set: Play and SetPosition take effect
     int volume = 100;
+    double speed = 1.0;
 
-    // Lets `seconds` of playback pass: the position moves only while playing.
+    // Lets `seconds` of playback pass: the position moves only while playing, at its speed.
     void advance(double seconds) {
-        if (playing) position += seconds;
+        if (playing) position += seconds * speed;
     }
 
     void SetFile(const QString& path) override {
@@ -59,6 +61,11 @@ public:
         volume = level;
     }
     int Volume() const override { return volume; }
+    void SetSpeed(double value) override {
+        calls << "SetSpeed " + QString::number(value);
+        speed = value;
+    }
+    double Speed() const override { return speed; }
 };
 
 } // namespace lumeport

@@ -10,19 +10,62 @@
 #include "SoundPlayer.h"
 #include "WaveRecorder.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 namespace lumeport {
+
+// A message box on screen takes the mouse and the keys from the window until it is closed. The
+// fake one stays open until the event loop next turns, so the events a test sends right after
+// the one that opened it (the release that ends a double click) are lost, as a learner's are.
+class FakeModalBox : public QObject {
+public:
+    int lost = 0; // mouse and key events that reached no control
+
+    void open() {
+        if (open_) return;
+        open_ = true;
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            QCoreApplication::instance()->removeEventFilter(this);
+            open_ = false;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            ++lost;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool open_ = false;
+};
 
 class FakeNotices : public Notices {
 public:
     QStringList shown;                // "title: text"
     std::function<void()> whileShown; // runs while the box is open, before it is closed
+    bool modal = false;               // the box swallows what comes while it is open
+    FakeModalBox box;
 
     void Inform(const QString& title, const QString& text) override {
         shown << title + ": " + text;
         if (whileShown) whileShown();
+        if (modal) box.open();
     }
 };
 

@@ -147,24 +147,35 @@ TEST_F(FullTextViewTest, ARightClickLooksUpAWordAndChangesNothingElse) {
     EXPECT_EQ(f.state.ClickedWord, "");
 }
 
-TEST_F(FullTextViewTest, ADoubleClickShowsTheChineseOnlyInEnglishOnlyMode) {
+// The box swallows whatever comes while it is open, as a real one does: it must open after the
+// release that ends the double click, which plays the sentence once more once it is closed.
+TEST_F(FullTextViewTest, ADoubleClickShowsTheChineseInEnglishOnlyModeThenPlaysTheSentenceAgain) {
     Form1& f = form();
     QWidget* panel = f.AllWordMainPicture->widget();
+    notices_.modal = true;
     auto doubleClick = [&](int k) {
         QTest::mouseClick(panel, Qt::LeftButton, {}, at(k));
         QTest::mouseDClick(panel, Qt::LeftButton, {}, at(k));
         QTest::mouseRelease(panel, Qt::LeftButton, {}, at(k));
+        QCoreApplication::processEvents(); // the event is over
+        QCoreApplication::processEvents();
     };
     doubleClick(12);
     EXPECT_TRUE(notices_.shown.isEmpty()); // parallel: only the two clicks
     click(f.Command14);
     bool pausedWhileShown = false;
-    notices_.whileShown = [&] { pausedWhileShown = !lessonPlayer_.playing; };
+    notices_.whileShown = [&] {
+        pausedWhileShown = !lessonPlayer_.playing;
+        lessonPlayer_.position = 3.7; // where the first click's playing had got to
+    };
     doubleClick(12);
     EXPECT_EQ(notices_.shown, QStringList{"中文: 你好吗？"});
     EXPECT_TRUE(pausedWhileShown);
-    EXPECT_TRUE(lessonPlayer_.playing); // the second release plays the sentence again
+    EXPECT_EQ(notices_.box.lost, 0);
     EXPECT_EQ(f.state.CurrentSentence, 3);
+    EXPECT_TRUE(lessonPlayer_.playing); // from the sentence's start again
+    EXPECT_DOUBLE_EQ(lessonPlayer_.position, 3);
+    EXPECT_TRUE(f.Command2->visible());
 }
 
 TEST_F(FullTextViewTest, TheTrackersSentenceIsUnderlinedAndAVoiceIconPlaysItsSentence) {

@@ -159,6 +159,21 @@ TEST_F(SentenceCardViewTest, ANoteIsSavedBeforeTheTrackerMovesOnUnderTheTyping) 
     EXPECT_EQ(form().Text11->text(), "an old note"); // the new sentence's own
 }
 
+// The buttons take no focus, so the box keeps it when one is pressed: the press itself writes
+// the note back, whichever button of the window it is.
+TEST_F(SentenceCardViewTest, ANoteIsSavedWhenAnyButtonIsPressed) {
+    Form1& f = form();
+    QString typed;
+    for (CommandButton* button : {f.Command10, f.Command21, f.SoftwareVoiceCommand, f.Command2}) {
+        const QString more = QString("[%1]").arg(button->name());
+        typeNote(more);
+        typed += more;
+        click(button);
+        EXPECT_EQ(noteInFile(1, 1), typed) << button->name().toStdString();
+        EXPECT_EQ(focused(), &box());
+    }
+}
+
 TEST_F(SentenceCardViewTest, ANoteIsSavedBeforeAnotherLessonAndWhenASignalClosesTheWindow) {
     typeNote("one");
     click(form().Command8); // the next lesson

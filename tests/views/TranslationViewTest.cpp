@@ -5,6 +5,7 @@
 #include "TranslationView.h"
 
 #include "FullTextView.h"
+#include "Transport.h"
 #include "support/ProgramFixture.h"
 
 #include <QTest>
@@ -130,19 +131,30 @@ TEST_F(TranslationViewTest, AVoiceIconPlaysItsSentenceAndUncoversNothing) {
     EXPECT_EQ(covers(), "EEE");
 }
 
-TEST_F(TranslationViewTest, ADoubleClickShowsTheChineseOnlyInEnglishOnlyMode) {
+// The box swallows whatever comes while it is open, as a real one does: it must open after the
+// release that ends the double click, or the line stays turned.
+TEST_F(TranslationViewTest, ADoubleClickShowsTheChineseInEnglishOnlyModeAndTheLineEndsAsItWas) {
     Form1& f = form();
+    notices_.modal = true;
     auto doubleClick = [&](Control* c) {
         QTest::mouseClick(c->widget(), Qt::LeftButton, {}, {2, 2});
         QTest::mouseDClick(c->widget(), Qt::LeftButton, {}, {2, 2});
         QTest::mouseRelease(c->widget(), Qt::LeftButton, {}, {2, 2});
+        QCoreApplication::processEvents(); // the event is over
+        QCoreApplication::processEvents();
     };
     doubleClick(f.Label14[2]);
     EXPECT_TRUE(notices_.shown.isEmpty());
     EXPECT_EQ(covers(), "EEE"); // both clicks turned it, so it ends as it was
     program().fullText().SwitchMode();
+    program().transport().Play();
+    bool pausedWhileShown = false;
+    notices_.whileShown = [&] { pausedWhileShown = !lessonPlayer_.playing; };
     doubleClick(f.Label14[2]);
     EXPECT_EQ(notices_.shown, QStringList{"中文: 二。"});
+    EXPECT_TRUE(pausedWhileShown);
+    EXPECT_EQ(covers(), "EEE");
+    EXPECT_EQ(notices_.box.lost, 0);
 }
 
 TEST_F(TranslationViewTest, ALongEnglishLineWrapsIntoTheEstimatedLines) {

@@ -7,6 +7,7 @@
 #include "Transport.h"
 #include "support/ProgramFixture.h"
 
+#include <QTest>
 #include <array>
 
 using namespace lumeport;
@@ -62,11 +63,9 @@ TEST_F(ViewSwitcherTest, EachViewPausesOrReplaysAndTakesTheKeys) {
         bool playing, timer1, timer2;
         const char* focus;
     } table[] = {
-        // The card sets no focus of its own: the small-video layout has given it to the
-        // translation's key sink, and the replay, seen from the notes view, gives none back.
         {FullText, false, false, false, "Combo3"}, {Translation, false, false, false, "Combo2"},
         {Dictation, true, true, false, "Text1"},   {Notes, false, false, false, "RichTextBox7"},
-        {Card, true, true, false, "Combo2"},       {Play, false, false, false, "Combo1"},
+        {Card, true, true, false, "Picture25"},    {Play, false, false, false, "Combo1"},
     };
     for (const auto& row : table) {
         program().transport().Play(); // playing on from sentence 1
@@ -82,12 +81,45 @@ TEST_F(ViewSwitcherTest, EachViewPausesOrReplaysAndTakesTheKeys) {
     }
 }
 
-// The repeat run for the card still sees the view left: from the play view it gives the keys
-// back to the sentence list, and the card, which sets no focus of its own, leaves them there.
-TEST_F(ViewSwitcherTest, TheReplayOfTheCardStillSeesTheViewLeft) {
-    form().Combo3->setFocus();
-    choose(Card);
-    EXPECT_EQ(focused(), form().Combo1->widget());
+// The card has no key receiver of its own, and the replay that enters it gives the keys to the
+// view left: the card must take them, or what is typed in it goes to the dictation box under it.
+TEST_F(ViewSwitcherTest, TheCardTakesTheKeysFromTheViewLeft) {
+    for (ViewMode from : {Play, FullText, Translation, Notes, Dictation}) {
+        choose(from);
+        choose(Card);
+        EXPECT_EQ(focused(), form().Picture25->widget()) << IndexOf(from);
+    }
+    sounds_.played.clear();
+    QTest::keyClicks(focused(), "one"); // sentence 1's letters, then Enter
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(form().Text1->text(), "");
+    EXPECT_TRUE(sounds_.played.isEmpty());
+    EXPECT_EQ(form().state.CurrentSentence, 1);
+    // The next sentence centres the full text, whose key sink takes the keys on the way.
+    click(form().Command18);
+    EXPECT_EQ(form().state.CurrentSentence, 2);
+    EXPECT_EQ(focused(), form().Picture25->widget());
+}
+
+// A click on the video gives the keys to the sentence list's sink in every view; the arrows
+// scroll the list only while the learner can see it.
+TEST_F(ViewSwitcherTest, TheArrowsNeverScrollAHiddenView) {
+    QString many = "*";
+    for (int i = 1; i <= 60; ++i)
+        many += QString("^Line^ ^%1^#第%1句#%2#%3######*").arg(i).arg(2 * i).arg(2 * i + 1);
+    writeText("Book/Wandervale/1.dat", many);
+    start();
+    Form1& f = form();
+    ASSERT_TRUE(f.Image14->visible()); // the list is taller than its viewport
+    choose(Translation);
+    click(f.WindowsMediaPlayer1); // the video click keeps the keys with the view shown
+    EXPECT_EQ(focused(), f.Combo2->widget());
+    f.Combo1->setFocus(); // and should the hidden list's sink ever hold them
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(f.Picture10->top(), 0);
+    choose(Play);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(f.Picture10->top(), -500);
 }
 
 TEST_F(ViewSwitcherTest, TheTabsShowWhichIsSelectedAndTakeNoClickThere) {

@@ -95,6 +95,17 @@ TEST_F(WordPopupViewTest, ItFlipsAtTheRightAndBottomEdgesAndWidensForALongHeadwo
     EXPECT_DOUBLE_EQ(f.WordShape->width(), f.WordPicture->width());
 }
 
+// The window manager may move the window away from the screen's corner, where its design
+// puts it: the popup opens beside the mouse all the same.
+TEST_F(WordPopupViewTest, ItOpensBesideTheMouseWhereverTheWindowStands) {
+    QWidget* window = form().widget();
+    window->move(200, 100);
+    QTRY_COMPARE(window->mapToGlobal(QPoint(0, 0)), QPoint(200, 100));
+    clickWord(3);
+    EXPECT_DOUBLE_EQ(popupBox().left(), (400 - 200) * 15 + 230);
+    EXPECT_DOUBLE_EQ(popupBox().top(), (300 - 100) * 15 + 230);
+}
+
 TEST_F(WordPopupViewTest, ItStaysForAClickInsideAndGoesWithTheSentenceTheViewOrTheVideo) {
     Form1& f = form();
     clickWord(1);

@@ -11,7 +11,8 @@ What a rebuild writes, all from course.txt:
     Book/<course>/<n>.dat        the lesson scripts (UTF-8, GBK or RTF, as each lesson asks)
     Sound/<course>/<n>.wmv       each spoken lesson: a title card and the dialogue
     Note/<course>/<n>.rtf        the lesson notes
-    SETTING/BookList/<course>.dat, SETTING/Sound/*.wav, Bitmap/*.jpg, Recorder.wav, download.htm
+    SETTING/BookList/<course>.dat, SETTING/Sound/*.wav, Bitmap/*.jpg, Recorder.wav, download.htm,
+    help.htm (copied from help.htm beside this script)
     lib.dll                      the dictionary: "$headword[IPA]meaning" entries, UTF-8 text
     Word/<c>/<headword>.wav      one recording per headword, <c> its first character
 
@@ -39,6 +40,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 COURSE_FILE = HERE / "course.txt"
+HELP_PAGE = HERE / "help.htm"
 DEFAULT_OUT = HERE.parent.parent / "data"
 
 RATE = 22050             # every spoken lesson is resampled to this, mono, 16-bit
@@ -757,6 +759,7 @@ def build(out_dir):
         write_empty_wav(stage / "Recorder.wav")
         page = download_page(name, lessons, media)
         (stage / "download.htm").write_bytes(page.encode("utf-8"))
+        shutil.copyfile(HELP_PAGE, stage / "help.htm")
         headwords, word_bytes = write_dictionary(stage, entries, lessons, work)
 
         problems = check(stage)
@@ -1096,6 +1099,9 @@ def check_assets(root):
     page = root / "download.htm"
     if not page.exists() or not re.search(rb"<meta charset=\"?utf-8", page.read_bytes(), re.I):
         problems.append("download.htm: missing or without a UTF-8 meta charset")
+    helppage = root / "help.htm"
+    if not helppage.exists() or helppage.read_bytes() != HELP_PAGE.read_bytes():
+        problems.append("help.htm: missing or not the page of tools/sample-course/help.htm")
     return problems
 
 
