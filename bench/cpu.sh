@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real program beside mpv alone, in one run under Xvfb 1600x900 on
-# the same file (lesson 1 of the sample course): CPU cores while playing and while paused, read
-# from /proc as CPU seconds over a measured span, and peak memory (VmHWM).
+# the same file (lesson 1 of the sample course): CPU cores while playing, while paused and while
+# a practice silence runs (the learner speaking after a sentence), read from /proc as CPU seconds
+# over a measured span, and peak memory (VmHWM).
 #   bench/cpu.sh [SECONDS]     span of each measurement, 10 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,9 +60,24 @@ paused=$(cores $pid)
 peak=$(peak_mb $pid)
 kill $pid; wait $pid 2>/dev/null || true
 
+# Practice: every sentence again and again, with a silence of twice its length and 5 s after
+# each play. The event log says when the first silence begins; it is measured inside.
+printf '{"repeatCount":0,"gapFactor":2,"gapSeconds":5}' > "$dir/SETTING/practice.json"
+log="$dir/events.log"
+LUMEPORT_LOG="$log" QT_QPA_PLATFORM=xcb "$dir/lumeport" 2>/dev/null & pid=$!
+wait_window "^Lumeport$"
+for _ in $(seq 200); do grep -q '"event":"gap"' "$log" 2>/dev/null && break; sleep 0.05; done
+gap_seconds=$(grep -m1 '"event":"gap"' "$log" | sed -E 's/.*"seconds":([0-9.]+).*/\1/')
+sleep 0.3
+gap_span=$(awk -v g="$gap_seconds" -v s="$span" 'BEGIN { v = g - 1.5; printf "%d", (v < s ? v : s) }')
+span=$gap_span gapping=$(cores $pid)
+kill $pid; wait $pid 2>/dev/null || true
+rm -f "$dir/SETTING/practice.json"
+
 echo "mpv alone, its own output:       playing $mpv_playing cores, peak memory $mpv_peak MB"
 echo "mpv alone, the program's outputs: playing $same_playing cores, peak memory $same_peak MB"
 echo "Lumeport playing:    $playing cores ($(ratio "$playing" "$mpv_playing") x mpv, $(ratio "$playing" "$same_playing") x mpv on the same output)"
 echo "Lumeport paused:     $paused cores"
+echo "Lumeport in a practice silence: $gapping cores (measured over ${gap_span} s of a ${gap_seconds} s silence)"
 echo "Lumeport peak memory $peak MB ($(ratio "$peak" "$mpv_peak") x mpv, $(ratio "$peak" "$same_peak") x mpv on the same output)"
 INNER

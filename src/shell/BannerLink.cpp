@@ -10,6 +10,7 @@ BannerLink::BannerLink(Form1& form, Shell& shell)
     : form_(form)
     , shell_(shell) {
     form.Label59->setCaption(QStringLiteral("更多软件：使用帮助"));
+    form.Label59->setKeepsDrawnText(true); // it moves twenty times a second
     connect(form.Timer7, &QTimer::timeout, this, &BannerLink::Scroll);
     connect(form.Label59, &Control::clicked, this, &BannerLink::Open);
 }

@@ -21,8 +21,11 @@ private:
 Label::Label(const QString& name, QWidget* parent, double pixelsPerTwip)
     : Control(name, new LabelWidget(this, parent), pixelsPerTwip) {}
 
+// Setting the caption it has already (the elapsed time while paused) repaints nothing.
 void Label::setCaption(const QString& caption) {
+    if (caption == caption_ && !caption.isEmpty()) return;
     caption_ = caption;
+    drawnText_ = {};
     if (autoSize_) fitToText();
     widget()->update();
 }
@@ -30,6 +33,7 @@ void Label::setCaption(const QString& caption) {
 void Label::setForeColor(const QColor& colour) {
     if (fore_ == colour) return;
     fore_ = colour;
+    drawnText_ = {};
     widget()->update();
 }
 
@@ -58,6 +62,7 @@ void Label::setWordWrap(bool wrap) {
 void Label::setFont(const FontDesign& font) {
     Control::setFont(font);
     metrics_.reset();
+    drawnText_ = {};
     if (autoSize_) fitToText();
     widget()->update();
 }
@@ -91,13 +96,31 @@ void Label::copyLookFrom(const Label& other) {
     setGeometry(left(), top(), other.width(), other.height());
 }
 
+void Label::setKeepsDrawnText(bool keeps) {
+    keepsDrawnText_ = keeps;
+    drawnText_ = {};
+}
+
 void Label::paint(QWidget* widget) {
     QPainter painter(widget);
     if (!transparent_) painter.fillRect(widget->rect(), back_);
-    painter.setFont(qtFont());
-    painter.setPen(fore_);
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
-    painter.drawText(widget->rect(), flags, caption_);
+    const auto drawText = [&](QPainter& p, const QRect& box) {
+        p.setFont(qtFont());
+        p.setPen(fore_);
+        p.drawText(box, flags, caption_);
+    };
+    if (!keepsDrawnText_) return drawText(painter, widget->rect());
+    const qreal ratio = widget->devicePixelRatioF();
+    if (drawnText_.deviceIndependentSize().toSize() != widget->size() ||
+        drawnText_.devicePixelRatio() != ratio) {
+        drawnText_ = QPixmap(widget->size() * ratio);
+        drawnText_.setDevicePixelRatio(ratio);
+        drawnText_.fill(Qt::transparent);
+        QPainter text(&drawnText_);
+        drawText(text, widget->rect());
+    }
+    painter.drawPixmap(0, 0, drawnText_);
 }
 
 } // namespace lumeport

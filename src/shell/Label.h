@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QPixmap>
 #include <optional>
 
 namespace lumeport {
@@ -34,6 +35,9 @@ public:
     QSizeF textSize(const QString& text) const;
     // Copies everything but the name and the position from another label (control arrays).
     void copyLookFrom(const Label& other);
+    // Keeps its drawn text as a picture between changes: for a label that moves on its own many
+    // times a second (the banner link), so each step repaints without laying the text out again.
+    void setKeepsDrawnText(bool keeps);
 
 private:
     void fitToText();
@@ -47,6 +51,8 @@ private:
     bool autoSize_ = false;
     bool wordWrap_ = false;
     mutable std::optional<QFontMetricsF> metrics_; // of the current font
+    bool keepsDrawnText_ = false;
+    QPixmap drawnText_; // the caption as last drawn, when kept
 };
 
 } // namespace lumeport

@@ -44,7 +44,7 @@ PracticeView::PracticeView(Form1& form, PracticeEngine& engine, SentenceTiming& 
     connect(&timing, &SentenceTiming::writeFailed, this, [this](const QString& error) {
         timingFailed_.Tell(QStringLiteral("句子的新时间没能写入课文：\n") + error);
     });
-    gapTimer_.setInterval(100);
+    gapTimer_.setInterval(250); // a quiet mark: four small steps a second
     connect(&gapTimer_, &QTimer::timeout, this, &PracticeView::StepGapMark);
     connect(form.PracticeCommand, &Control::clicked, this,
             [this] { form_.PracticeMenu->visible() ? CloseMenu() : OpenMenu(); });

@@ -138,10 +138,21 @@ lesson_scripts() {
     (cd "$work/ProgramDir" && find Book -type f | LC_ALL=C sort)
 }
 
-# The sentence table with each sentence's note member removed: notes may change, nothing else.
-# The note is a JSON string; wherever the tool puts it in the object, it goes with one comma.
+# The sentence table with each sentence's note and times removed: the learner's notes may
+# change, and so may the times a sentence is moved to by ear (Alt+arrows); nothing else.
+# Each member is a JSON string; wherever the tool puts it in the object, it goes with one comma.
 table_without_notes() {
-    "$course_tool" script "$1" | sed -E 's/,"note":"([^"\\]|\\.)*"//; s/"note":"([^"\\]|\\.)*",?//'
+    "$course_tool" script "$1" |
+        sed -E 's/,"(note|start|end)":"([^"\\]|\\.)*"//g; s/"(note|start|end)":"([^"\\]|\\.)*",?//g'
+}
+
+# Times moved by ear must stay times: a number for each, the start before the end.
+check_times() {
+    "$course_tool" script "$1" | awk -v f="$2" '
+        { s = $0; sub(/.*"start":"/, "", s); sub(/".*/, "", s)
+          e = $0; sub(/.*"end":"/, "", e); sub(/".*/, "", e)
+          if (s !~ /^[0-9]+(\.[0-9]+)?$/ || e !~ /^[0-9]+(\.[0-9]+)?$/ || s + 0 >= e + 0) {
+              printf "%s: sentence %d has the times \"%s\" and \"%s\"\n", f, NR, s, e; exit 1 } }'
 }
 
 record_scripts() {
@@ -208,7 +219,8 @@ generate_events() {
         for (i = 0; i < 20; i++) rnd()   # small seeds start with small numbers
         keys = "F1 F2 F3 F4 F5 F6 F7 F7 F8 F8 F9 F9 F10 F11 F12 Up Up Down Down Left Right " \
                "Return Return KP_Enter BackSpace BackSpace Tab Escape space Delete Home End Prior Next"
-        chords = "ctrl+a ctrl+c ctrl+v ctrl+x ctrl+z shift+Left shift+Right shift+Home shift+End"
+        chords = "ctrl+a ctrl+c ctrl+v ctrl+x ctrl+z shift+Left shift+Right shift+Home shift+End " \
+                 "alt+Left alt+Right alt+shift+Left alt+shift+Right alt+BackSpace"
         drops = "film film+subtitles subtitles talk"
         for (e = 0; e < count; e++) {
             delay = ri(50, 200); k = ri(1, 100)
@@ -546,6 +558,8 @@ check_scripts() {
             continue
         fi
         table_without_notes "$work/ProgramDir/$f" >"$work/after/$name"
+        local bad
+        bad=$(check_times "$work/ProgramDir/$f" "$f") || fail "$bad"
         if ! cmp -s "$work/before/$name" "$work/after/$name"; then
             fail "$f reads to a different sentence table (notes aside):
 $(diff "$work/before/$name" "$work/after/$name" | head -n 12 | cut -c 1-300)"
