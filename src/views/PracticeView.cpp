@@ -121,7 +121,7 @@ void PracticeView::CloseMenu() {
 void PracticeView::fillMenu() {
     const PracticeSettings& s = engine_.settings();
     const QString texts[] = {
-        QStringLiteral("速度：◀ %1 ▶（F2 慢，F3 快，F4 复原）").arg(SpeedText(s.speed)),
+        QStringLiteral("速度：◀ %1 ▶（F2 慢 F3 快 F4 复原）").arg(SpeedText(s.speed)),
         QStringLiteral("每句遍数：%1（F5）").arg(RepeatCountText(s.repeatCount)),
         QStringLiteral("跟读停顿：%1 倍句长（F6）").arg(s.gapFactor),
         QStringLiteral("另加停顿：%1 秒").arg(s.gapSeconds),

@@ -56,7 +56,7 @@ EST_LEAD_CS, EST_GAP_CS, EST_BASE_CS, EST_WORD_CS = 50, 50, 45, 30
 
 CARD_COLOUR = "0x2f5f8f"
 CARD_SIZE = "640x360"
-CARD_FPS = 5
+CARD_FPS = 25  # a jump lands on the first frame at or after its time: at most 40 ms late
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 MAX_MEDIA_BYTES = 2 * 1024 * 1024
 
