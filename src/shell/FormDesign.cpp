@@ -222,7 +222,7 @@ const std::vector<ControlDesign>& Form1Design() {
         // Practice: the menu's button, the speed and the play counter beside the transport, the
         // quiet mark of a silence running, and the menu of every practice setting above the bar
         C(PracticeCommand).at(11700, 10965).size(705, 315).caption("练习").font(Song, 9).fore(White).back(WindowBlue).toolTip("练习设置：速度、遍数、停顿、盲听"),
-        C(PracticeStatus).at(2880, 10860).font(Song, 9).fore(Navy).autoSize(),
+        C(PracticeStatus).at(2880, 10860).size(420, 420).font(Song, 9).fore(Navy),
         C(GapMark).at(2880, 11250).size(390, 45).back(BorderBlue).hidden(),
         C(GapMarkFill).in("GapMark").at(0, 0).size(0, 45).back(CurrentRow),
         C(PracticeMenu).at(8700, 8100).size(4305, 2580).back(White).border().hidden().aboveVideo(),

@@ -114,7 +114,7 @@ void layOutPractice(Form1& f, double r) {
     f.PracticeStatus->setLeft(f.Command10->left() + f.Command10->width() + 45 * r);
     f.PracticeStatus->setTop(f.Command10->top() - 15 * r);
     f.GapMark->setLeft(f.PracticeStatus->left());
-    f.GapMark->setTop(f.Command10->top() + f.Command10->height() - f.GapMark->height());
+    f.GapMark->setTop(f.PracticeStatus->top() + f.PracticeStatus->height() + 75 * r);
     PictureBox& menu = *f.PracticeMenu;
     menu.setLeft(f.PracticeCommand->left() + f.PracticeCommand->width() - menu.width());
     menu.setTop(f.Image6->top() - menu.height() - 30 * r);
