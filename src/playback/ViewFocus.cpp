@@ -14,8 +14,8 @@ namespace {
 // card. The card panel takes it then, and does nothing with the keys.
 void keepFocusOnTheCard(Form1& form) {
     const QWidget* focus = form.widget()->focusWidget();
-    const Control* const others[] = {form.Combo1, form.Combo2, form.Combo3, form.Text1,
-                                     form.RichTextBox7};
+    const Control* const others[] = {form.Combo1, form.Combo2,       form.Combo3,
+                                     form.Text1,  form.RichTextBox7, form.ReviewKeys};
     const bool elsewhere = !focus || !focus->isVisible() ||
                            std::any_of(std::begin(others), std::end(others),
                                        [focus](const Control* c) { return c->widget() == focus; });
@@ -44,6 +44,9 @@ void FocusViewKeyReceiver(Form1& form, ViewMode view, bool caretToStart) {
         break;
     case ViewMode::SentenceCard:
         keepFocusOnTheCard(form);
+        break;
+    case ViewMode::Review:
+        form.ReviewKeys->setFocus();
         break;
     }
 }

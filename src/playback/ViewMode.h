@@ -5,17 +5,18 @@
 namespace lumeport {
 
 // The tab's index: the tabs stand on screen in the order Play, SentenceCard, FullText,
-// Translation, Dictation, Notes.
+// Translation, Dictation, Notes, Review.
 enum class ViewMode {
     Play = 0,
     FullText = 1,
     Translation = 2,
     Dictation = 3,
     Notes = 4,
-    SentenceCard = 5
+    SentenceCard = 5,
+    Review = 6, // what is due for review, the notebook, search and export
 };
 
-inline constexpr int ViewCount = 6;
+inline constexpr int ViewCount = 7;
 
 inline int IndexOf(ViewMode mode) {
     return static_cast<int>(mode);

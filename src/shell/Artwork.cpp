@@ -552,6 +552,20 @@ void tabNotes(QPainter& p, const QRectF&) {
     });
 }
 
+// A card with a circling arrow: what comes back.
+void tabReview(QPainter& p, const QRectF&) {
+    inTabIcon(p, [&p] {
+        stroke(p, White, 1.6);
+        p.drawRoundedRect(QRectF(3, 4, 14, 17), 1.5, 1.5);
+        stroke(p, White, 1.2);
+        p.drawLine(QPointF(6, 9), QPointF(14, 9));
+        p.drawLine(QPointF(6, 13), QPointF(12, 13));
+        stroke(p, White, 1.6);
+        p.drawArc(QRectF(12, 10, 10, 10), 30 * 16, 270 * 16);
+        fillShape(p, {{21.5, 10.5}, {22.8, 15.2}, {18.4, 13.6}}, White);
+    });
+}
+
 void tabSelected(QPainter& p, const QRectF& r) {
     const QRectF frame = r.adjusted(1.5, 1.5, -1.5, -1.5);
     p.setPen(QPen(withAlpha(White, 170), 1));
@@ -630,6 +644,7 @@ constexpr std::array<Drawing, static_cast<size_t>(Art::Count)> Drawings{{
     {Art::TabTranslation, Tab, tabTranslation},
     {Art::TabDictation, Tab, tabDictation},
     {Art::TabNotes, Tab, tabNotes},
+    {Art::TabReview, Tab, tabReview},
     {Art::TabSelected, AtSize, tabSelected},
     {Art::TabHover, AtSize, tabHover},
 }};

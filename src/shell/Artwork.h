@@ -60,6 +60,7 @@ enum class Art {
     TabTranslation,
     TabDictation,
     TabNotes,
+    TabReview,
     TabSelected, // Image2: behind the selected tab
     TabHover,    // Image3: behind the tab under the mouse
     Count

@@ -52,7 +52,7 @@ public:
     CommandButton* Command6 = nullptr; // close
     Image* Image4 = nullptr;           // tab strip
 
-    // --- the tabs: index k is view k; on screen they stand in the order 0, 5, 1, 2, 3, 4
+    // --- the tabs: index k is view k; on screen they stand in the order 0, 5, 1, 2, 3, 4, 6
     Image* Image2 = nullptr;    // highlight of the selected tab
     Image* Image3 = nullptr;    // highlight of the tab under the mouse
     ControlArray<Image> Image1; // tab pictures
@@ -195,6 +195,11 @@ public:
     // --- notes view
     PictureBox* Picture27 = nullptr;
     RichTextBox* RichTextBox7 = nullptr;
+
+    // --- review view: what is due, the notebook, search across the library, the export; its
+    // key sink
+    PictureBox* ReviewPicture = nullptr;
+    KeySink* ReviewKeys = nullptr;
 
     // --- bottom bar
     Image* Image6 = nullptr;

@@ -41,18 +41,21 @@ const std::vector<ControlDesign>& Form1Design() {
         CA(Image1, 2).at(3000, 255).size(960, 915).picture(Art::TabTranslation).stretch(),
         CA(Image1, 3).at(3960, 255).size(960, 915).picture(Art::TabDictation).stretch(),
         CA(Image1, 4).at(4920, 255).size(960, 915).picture(Art::TabNotes).stretch(),
+        CA(Image1, 6).at(5880, 255).size(960, 915).picture(Art::TabReview).stretch(),
         CA(Label2, 0).at(360, 795).size(360, 180).caption("播放").font(Song, 9).fore(White),
         CA(Label2, 5).at(1335, 795).size(360, 180).caption("句子").font(Song, 9).fore(Navy),
         CA(Label2, 1).at(2295, 795).size(360, 180).caption("全文").font(Song, 9).fore(Navy),
         CA(Label2, 2).at(3285, 795).size(360, 180).caption("翻译").font(Song, 9).fore(Navy),
         CA(Label2, 3).at(4245, 795).size(360, 180).caption("听写").font(Song, 9).fore(Navy),
         CA(Label2, 4).at(5235, 795).size(360, 180).caption("笔记").font(Song, 9).fore(Navy),
+        CA(Label2, 6).at(6195, 795).size(360, 180).caption("复习").font(Song, 9).fore(Navy),
         CA(Label1, 0).at(60, 240).size(990, 930).hand().disabled(),
         CA(Label1, 5).at(1035, 240).size(990, 930).hand(),
         CA(Label1, 1).at(1995, 240).size(990, 930).hand(),
         CA(Label1, 2).at(2970, 240).size(990, 930).hand(),
         CA(Label1, 3).at(3930, 240).size(990, 930).hand(),
         CA(Label1, 4).at(4905, 240).size(990, 930).hand(),
+        CA(Label1, 6).at(5865, 240).size(990, 930).hand(),
         C(Label51).at(450, 360).size(14460, 165),
         C(Image5).at(9675, 540).size(5745, 630).picture(Art::Banner).stretch(),
         C(Picture31).at(10035, 540).size(5220, 630).picture(Art::LinkPanel),
@@ -190,6 +193,9 @@ const std::vector<ControlDesign>& Form1Design() {
         C(Picture27).at(2790, 1605).size(12465, 8970).back(PanelPaper).hidden(),
         C(RichTextBox7).in("Picture27").at(130, 0).size(12335, 8790),
 
+        // Review view
+        C(ReviewPicture).at(2790, 1605).size(12465, 8970).back(PanelPaper).hidden(),
+
         // Word popup, above every view
         C(WordPicture).at(6000, 3000).size(2295, 1350).back(PanelPaper).hidden().aboveVideo(),
         C(WordShape).in("WordPicture").at(0, 0).size(2295, 1350),
@@ -242,6 +248,7 @@ const std::vector<ControlDesign>& Form1Design() {
         C(Combo1).at(0, -1200).size(300, 300),
         C(Combo2).at(400, -1200).size(300, 300),
         C(Combo3).at(800, -1200).size(300, 300),
+        C(ReviewKeys).at(1200, -1200).size(300, 300),
 
         // Timers
         C(Timer1).interval(10).off(),

@@ -50,6 +50,7 @@ void layOutAcross(Form1& f, double W, double r) {
     f.Picture22->setWidth(f.Picture2->width());
     f.Picture25->setWidth(f.Picture18->width()); // 12
     f.Picture27->setWidth(f.Picture25->width());
+    f.ReviewPicture->setWidth(f.Picture25->width());
     f.Picture30->setWidth(f.Picture2->width() - f.Label6->left() - 60 * r);  // 13
     f.RichTextBox7->setWidth(f.Picture27->width() - f.RichTextBox7->left()); // 14
     f.Label51->setWidth(W - 900 * r);                                        // 15
@@ -81,10 +82,12 @@ void layOutAcrossRightEdge(Form1& f, double W, double r) {
     f.Picture18->setLeft(f.Picture16->left());                                  // 31
     f.Picture25->setLeft(f.Picture18->left());
     f.Picture27->setLeft(f.Picture25->left());
+    f.ReviewPicture->setLeft(f.Picture25->left());
     f.Picture28->setLeft(W - f.Picture28->width() - 90 * r); // 32
     f.Picture18->setTop(f.Picture16->top());                 // 33
     f.Picture25->setTop(f.Picture18->top());
     f.Picture27->setTop(f.Picture25->top());
+    f.ReviewPicture->setTop(f.Picture25->top());
     f.Label12->setLeft(W - 2500 * r); // 34
     f.Label11->setLeft(f.Label12->left() + f.Label12->width());
     f.AllWordTextPicture->setWidth(f.Picture16->width()); // 35
@@ -96,7 +99,7 @@ void layOutDown(Form1& f, double H, double r) {
     for (Control* c :
          {static_cast<Control*>(f.Picture16), static_cast<Control*>(f.AllWordTextPicture),
           static_cast<Control*>(f.Picture18), static_cast<Control*>(f.Picture25),
-          static_cast<Control*>(f.Picture27)})
+          static_cast<Control*>(f.Picture27), static_cast<Control*>(f.ReviewPicture)})
         c->setHeight(f.Picture12->height());                            // 37
     f.Command17->setTop(f.Picture16->height() - f.Command17->height()); // 38
     f.WindowsMediaPlayer1->setHeight(f.Picture12->height());            // 39

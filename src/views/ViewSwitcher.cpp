@@ -18,26 +18,27 @@ namespace {
 const QString TranslationTip = QStringLiteral("点击空行显示相应的英文或中文");
 
 // Which panels each view shows, by view index: play, full text, translation, dictation,
-// notes, sentence card. The dictation panel stays shown under the notes and the card, which
-// cover it.
+// notes, sentence card, review. The dictation panel stays shown under the notes and the card,
+// which cover it.
 struct PanelRow {
     const char* panel;
     std::array<bool, ViewCount> shown;
 };
 constexpr PanelRow Panels[] = {
-    {"Picture1", {1, 0, 0, 0, 0, 0}},           // sentence list
-    {"Picture7", {1, 0, 0, 0, 0, 0}},           // version panel
-    {"Command13", {1, 0, 0, 0, 0, 0}},          // course-panel toggle
-    {"Picture3", {0, 1, 1, 1, 1, 1}},           // course panel
-    {"Picture13", {0, 1, 0, 0, 0, 0}},          // full-text toolbar
-    {"AllWordTextPicture", {0, 1, 0, 0, 0, 0}}, // full text
-    {"Picture17", {0, 0, 1, 0, 0, 0}},          // translation toolbar
-    {"Picture16", {0, 0, 1, 0, 0, 0}},          // translation
-    {"Picture18", {0, 0, 0, 1, 1, 1}},          // dictation panel
-    {"Picture19", {0, 0, 0, 1, 0, 1}},          // dictation toolbar
-    {"Picture27", {0, 0, 0, 0, 1, 0}},          // notes
-    {"Picture25", {0, 0, 0, 0, 0, 1}},          // sentence card
-    {"Picture28", {0, 0, 0, 0, 0, 1}},          // recording buttons
+    {"Picture1", {1, 0, 0, 0, 0, 0, 0}},           // sentence list
+    {"Picture7", {1, 0, 0, 0, 0, 0, 0}},           // version panel
+    {"Command13", {1, 0, 0, 0, 0, 0, 0}},          // course-panel toggle
+    {"Picture3", {0, 1, 1, 1, 1, 1, 1}},           // course panel
+    {"Picture13", {0, 1, 0, 0, 0, 0, 0}},          // full-text toolbar
+    {"AllWordTextPicture", {0, 1, 0, 0, 0, 0, 0}}, // full text
+    {"Picture17", {0, 0, 1, 0, 0, 0, 0}},          // translation toolbar
+    {"Picture16", {0, 0, 1, 0, 0, 0, 0}},          // translation
+    {"Picture18", {0, 0, 0, 1, 1, 1, 0}},          // dictation panel
+    {"Picture19", {0, 0, 0, 1, 0, 1, 0}},          // dictation toolbar
+    {"Picture27", {0, 0, 0, 0, 1, 0, 0}},          // notes
+    {"Picture25", {0, 0, 0, 0, 0, 1, 0}},          // sentence card
+    {"Picture28", {0, 0, 0, 0, 0, 1, 0}},          // recording buttons
+    {"ReviewPicture", {0, 0, 0, 0, 0, 0, 1}},      // review
 };
 
 // The media layout and what playback does, by view.
@@ -46,7 +47,8 @@ struct ViewRow {
     bool replays; // the current sentence plays once; otherwise playback pauses
 };
 constexpr ViewRow Views[ViewCount] = {
-    {false, false}, {true, false}, {true, false}, {true, true}, {true, false}, {true, true},
+    {false, false}, {true, false}, {true, false}, {true, true},
+    {true, false},  {true, true},  {true, false},
 };
 
 } // namespace
