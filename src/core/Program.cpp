@@ -3,6 +3,7 @@
 #include "AudioDecoder.h"
 #include "BannerLink.h"
 #include "BlindListening.h"
+#include "CardGrades.h"
 #include "CourseSelection.h"
 #include "DictationView.h"
 #include "Dictionary.h"
@@ -14,6 +15,7 @@
 #include "KeyPreview.h"
 #include "LessonLoading.h"
 #include "LoggedMediaPlayer.h"
+#include "NotebookMarks.h"
 #include "NotesView.h"
 #include "Platform.h"
 #include "PracticeEngine.h"
@@ -27,6 +29,7 @@
 #include "SentenceTracker.h"
 #include "SideLaunchers.h"
 #include "Startup.h"
+#include "StudySession.h"
 #include "SubtitleBarControls.h"
 #include "TranslationView.h"
 #include "Transport.h"
@@ -34,6 +37,8 @@
 #include "VoiceRecording.h"
 #include "WindowChrome.h"
 #include "WordPopupView.h"
+
+#include <QTimer>
 
 namespace lumeport {
 
@@ -100,6 +105,23 @@ Program::Program(Platform& outside, const QString& programDir)
     QObject::connect(&f, &Form1::unloading, &f, [this] { close(); });
     assembleImport();
     assemblePractice();
+    assembleStudy();
+}
+
+// The study record hears the dictation's checks, the card's grades and the popup's words; the
+// notebook's words are marked wherever word tiles show.
+void Program::assembleStudy() {
+    Form1& f = *form_;
+    study_ = std::make_unique<StudySession>(f.state.ProgramDir, platform_.notices);
+    marks_ = std::make_unique<NotebookMarks>(*dictionary_, *study_);
+    display_->SetWordMarks(*marks_);
+    QObject::connect(study_.get(), &StudySession::notebookChanged, &f,
+                     [this] { display_->RefreshMarks(); });
+    dictation_->SetStudy(*study_);
+    popup_->SetStudy(*study_);
+    grades_ = std::make_unique<CardGrades>(f, *study_, *display_);
+    display_->Add(*grades_);
+    QObject::connect(keys_.get(), &KeyPreview::keyDown, grades_.get(), &CardGrades::KeyDown);
 }
 
 // The practice engine follows every sentence start and answers at every sentence's end; blind
@@ -185,6 +207,8 @@ Program::~Program() = default;
 
 void Program::Start() {
     startup_->Run();
+    // The record opens once the window is up; a damaged one is told over the window.
+    QTimer::singleShot(0, study_.get(), [this] { study_->Open(); });
 }
 
 } // namespace lumeport

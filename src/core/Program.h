@@ -10,6 +10,9 @@
 namespace lumeport {
 
 class BannerLink;
+class CardGrades;
+class NotebookMarks;
+class StudySession;
 class BlindListening;
 class EventLog;
 class LoggedMediaPlayer;
@@ -71,11 +74,14 @@ public:
     ImportDialog& importDialog() { return *import_; }
     PracticeEngine& practice() { return *practice_; }
     SentenceStarter& starter() { return *starter_; }
+    StudySession& study() { return *study_; }
+    CardGrades& grades() { return *grades_; }
 
 private:
     void assembleDisplay();
     void assembleImport();
     void assemblePractice();
+    void assembleStudy();
     void close();
 
     std::unique_ptr<EventLog> log_;
@@ -111,6 +117,9 @@ private:
     std::unique_ptr<PracticeEngine> practice_;
     std::unique_ptr<SentenceTiming> timing_;
     std::unique_ptr<PracticeView> practiceView_;
+    std::unique_ptr<StudySession> study_;
+    std::unique_ptr<NotebookMarks> marks_;
+    std::unique_ptr<CardGrades> grades_;
 };
 
 } // namespace lumeport

@@ -33,6 +33,7 @@ SentenceDisplay::SentenceDisplay(Form1& form)
 void SentenceDisplay::Add(SentencePlace& view, Place place) {
     views_.push_back({&view, place});
     view.setVeil(veil_);
+    view.setWordMarks(marks_);
 }
 
 void SentenceDisplay::SetVeil(SentenceVeil& veil) {
@@ -44,6 +45,17 @@ void SentenceDisplay::SetVeil(SentenceVeil& veil) {
 void SentenceDisplay::RefreshVeils() {
     for (const Entry& e : views_)
         e.view->VeilChanged();
+}
+
+void SentenceDisplay::SetWordMarks(const WordMarks& marks) {
+    marks_ = &marks;
+    for (const Entry& e : views_)
+        e.view->setWordMarks(marks_);
+}
+
+void SentenceDisplay::RefreshMarks() {
+    for (const Entry& e : views_)
+        e.view->MarksChanged();
 }
 
 void SentenceDisplay::SetViewModes(const ViewModeSource& modes) {

@@ -46,6 +46,10 @@ public:
     void SetVeil(SentenceVeil& veil);
     // The sentences hidden or shown changed: each place paints its text again.
     void RefreshVeils();
+    // The notebook's words, marked in every place that shows word tiles.
+    void SetWordMarks(const WordMarks& marks);
+    // Words came into or left the notebook: each place paints its words again.
+    void RefreshMarks();
     // Where a sentence becoming current is written down.
     void SetEventLog(EventLog& log) { log_ = &log; }
 
@@ -59,6 +63,7 @@ private:
     std::vector<Entry> views_;
     const ViewModeSource* modes_ = nullptr;
     SentenceVeil* veil_ = nullptr;
+    const WordMarks* marks_ = nullptr;
     EventLog* log_ = nullptr;
 };
 

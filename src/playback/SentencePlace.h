@@ -4,6 +4,7 @@
 // the order the places were added; each place does only the steps it has.
 
 #include "SentenceVeil.h"
+#include "WordMarks.h"
 
 namespace lumeport {
 
@@ -12,6 +13,7 @@ public:
     virtual ~SentencePlace() = default;
 
     void setVeil(SentenceVeil* veil) { veil_ = veil; }
+    void setWordMarks(const WordMarks* marks) { marks_ = marks; }
 
     // The sentence became current and its record's times and note are cut out: mark its row,
     // take its note.
@@ -26,16 +28,21 @@ public:
     virtual void CenterSentence() {}
     // Blind listening hid or revealed sentences: paint their text as it now is.
     virtual void VeilChanged() {}
+    // Words came into or left the notebook: paint the marked words as they now are.
+    virtual void MarksChanged() {}
 
 protected:
     // Whether blind listening hides sentence i's text here.
     bool veiled(int i) const { return veil_ && veil_->Veiled(i); }
+    // The notebook's marks, or none.
+    const WordMarks* wordMarks() const { return marks_; }
     void revealCurrent() const {
         if (veil_) veil_->RevealCurrent();
     }
 
 private:
     SentenceVeil* veil_ = nullptr;
+    const WordMarks* marks_ = nullptr;
 };
 
 } // namespace lumeport

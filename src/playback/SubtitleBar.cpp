@@ -1,5 +1,6 @@
 #include "SubtitleBar.h"
 
+#include "DesignPalette.h"
 #include "Form1.h"
 #include "LessonScript.h"
 
@@ -47,7 +48,28 @@ double tileRowWidth(const Form1& form) {
     return width;
 }
 
+void colourTiles(ControlArray<Label>& tiles, const QColor& hidden, const QColor& mark, bool veiled,
+                 const WordMarks* marks) {
+    const QColor plain = tiles.Template() ? tiles.Template()->foreColor() : QColor();
+    for (int i = 1; i <= tiles.upperBound(); ++i) {
+        Label* tile = tiles[i];
+        if (!tile) continue;
+        const bool marked = !veiled && marks && marks->Marked(tile->caption());
+        tile->setForeColor(veiled ? hidden : marked ? mark : plain);
+    }
+}
+
 } // namespace
+
+void ColourSubtitleTiles(Form1& form, bool veiled, const WordMarks* marks) {
+    colourTiles(form.WriteWordLabel, Colour(Palette::Black), Colour(Palette::CurrentRow), veiled,
+                marks);
+}
+
+void ColourCardTiles(Form1& form, bool veiled, const WordMarks* marks) {
+    colourTiles(form.SenWordLabel, Colour(Palette::Paper), Colour(Palette::WindowBlue), veiled,
+                marks);
+}
 
 void ts(Form1& form) {
     const double r = form.state.ScaleRatio;

@@ -3,6 +3,7 @@
 // which the subtitle bar and the sentence card both show.
 
 #include "LessonScript.h"
+#include "WordMarks.h"
 
 #include <QString>
 
@@ -21,5 +22,11 @@ void ts(Form1& form);
 // Rebuilds the word tiles of the current sentence, in the same pass, on the sentence card and
 // in the subtitle strip. The card lays its rows out under them.
 void BuildWordTiles(Form1& form);
+
+// The ink of the word tiles: hidden in their ground while blind listening veils the sentence,
+// otherwise the notebook's words marked (green on the dark subtitle strip, the window's blue on
+// the card's paper) and the rest in the design's colour.
+void ColourSubtitleTiles(Form1& form, bool veiled, const WordMarks* marks);
+void ColourCardTiles(Form1& form, bool veiled, const WordMarks* marks);
 
 } // namespace lumeport

@@ -75,8 +75,11 @@ void SubtitleBarControls::VeilChanged() {
         Colour(veiled(form_.state.CurrentSentence) ? Palette::Black : Palette::White);
     form_.Label6->setForeColor(ink);
     form_.Label7->setForeColor(ink);
-    for (int i = 1; i <= form_.WriteWordLabel.upperBound(); ++i)
-        if (Label* tile = form_.WriteWordLabel[i]) tile->setForeColor(ink);
+    MarksChanged();
+}
+
+void SubtitleBarControls::MarksChanged() {
+    ColourSubtitleTiles(form_, veiled(form_.state.CurrentSentence), wordMarks());
 }
 
 // A click on the bar puts the word popup away; under blind listening it shows the sentence.
@@ -121,6 +124,7 @@ void SubtitleBarControls::ClickTile(const Label& tile) {
     if (veiled(form_.state.CurrentSentence)) return revealCurrent();
     if (tile.pointer() != Pointer::Hand) return; // spaces and punctuation do nothing
     form_.state.ClickedWord = tile.caption();
+    form_.state.ClickedSentence = form_.state.CurrentSentence;
     popup_.ShowWordPopup();
 }
 

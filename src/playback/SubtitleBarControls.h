@@ -24,6 +24,7 @@ public:
     void ShowSentence() override;
     // Blind listening: the current sentence's lines and tiles painted in the bar's black.
     void VeilChanged() override;
+    void MarksChanged() override;
 
     void ToggleEnglish(); // Image21
     void ToggleChinese(); // Image26

@@ -191,6 +191,13 @@ public:
     TextBox* Text11 = nullptr;       // note box
     PictureBox* Picture26 = nullptr; // note prompt
     Label* Label57 = nullptr;
+    // the learner's voice beside the original's, above the grade row
+    PictureBox* SpeakingPicture = nullptr;
+    // the grade row: "记忆：" and the buttons Again, Hard, Good, Easy (1 to 4)
+    Label* GradeLabel = nullptr;
+    PictureBox* GradePicture = nullptr;
+    ControlArray<CommandButton> GradeCommand;
+    Label* GradeResult = nullptr; // what the last grade gave
 
     // --- notes view
     PictureBox* Picture27 = nullptr;
@@ -237,7 +244,8 @@ public:
     Label* WordEnglishTextLabel = nullptr;
     Label* WordPronTextLabel = nullptr;
     Label* WordChineseTextLabel = nullptr;
-    Label* WebWordFindLabel = nullptr; // "<词典>"
+    Label* WebWordFindLabel = nullptr;  // "<词典>"
+    Label* NotebookLinkLabel = nullptr; // "生词本"
 
     // --- tip box, key sinks, install path
     PictureBox* Picture24 = nullptr;

@@ -187,6 +187,14 @@ const std::vector<ControlDesign>& Form1Design() {
         C(Label55).in("Picture25").at(675, 1545).caption("注释：").font(Song, 9).autoSize(),
         C(Text11).in("Picture25").at(1365, 1590).size(3870, 2520).font(Song, 9).back(PanelPaper).multiLine(),
         C(Picture26).in("Picture25").at(1185, 1545).size(5805, 1305).back(PanelPaper),
+        C(SpeakingPicture).in("Picture25").at(300, 5010).size(12000, 2985).back(PanelPaper),
+        C(GradeLabel).in("Picture25").at(675, 8505).caption("记忆：").font(Song, 9).autoSize(),
+        C(GradePicture).in("Picture25").at(1305, 8430).size(9600, 360).back(PanelPaper),
+        CA(GradeCommand, 1).in("GradePicture").at(0, 15).size(1500, 315).font(Song, 9).fore(White).back(WindowBlue).toolTip("键 1"),
+        CA(GradeCommand, 2).in("GradePicture").at(1560, 15).size(1500, 315).font(Song, 9).fore(White).back(WindowBlue).toolTip("键 2"),
+        CA(GradeCommand, 3).in("GradePicture").at(3120, 15).size(1500, 315).font(Song, 9).fore(White).back(WindowBlue).toolTip("键 3"),
+        CA(GradeCommand, 4).in("GradePicture").at(4680, 15).size(1500, 315).font(Song, 9).fore(White).back(WindowBlue).toolTip("键 4"),
+        C(GradeResult).in("GradePicture").at(6420, 75).caption("").font(Song, 9).fore(Navy).autoSize(),
         C(Label57).in("Picture26").at(105, 0).caption("[点此添加注释]").font(Song, 9).fore(Black).autoSize(),
 
         // Notes view
@@ -203,6 +211,7 @@ const std::vector<ControlDesign>& Form1Design() {
         C(WordPronTextLabel).in("WordPicture").at(195, 510).font(Phonetic, 9.75, true).autoSize(),
         C(WordChineseTextLabel).in("WordPicture").at(210, 870).size(1980, 435).font(Song, 9).wordWrap(),
         C(WebWordFindLabel).in("WordPicture").at(1500, 195).caption("<词典>").font(Song, 9).fore(PopupLink).autoSize().hand(),
+        C(NotebookLinkLabel).in("WordPicture").at(2100, 195).caption("生词本").font(Song, 9).fore(PopupLink).autoSize().hand(),
 
         // Bottom bar: transport, progress, volume, times and the course label
         C(Image6).at(0, 10575).size(15360, 885).picture(Art::BottomBar).stretch(),

@@ -40,6 +40,8 @@ struct FormState {
     // The press point inside whichever thumb is being dragged, in twips.
     double DragAnchorX = 0, DragAnchorY = 0;
     QString ClickedWord;
+    // The sentence the clicked word stands in (the full text's words are of any sentence).
+    int ClickedSentence = 0;
     int VolumePercent = 50;
 };
 

@@ -123,6 +123,18 @@ void layOutPractice(Form1& f, double r) {
     menu.setTop(f.Image6->top() - menu.height() - 30 * r);
 }
 
+// The card's foot: the grade row on its bottom edge, the voices above it, and the note box
+// ending where they begin.
+void layOutCardFoot(Form1& f, double r) {
+    const double width = f.Picture25->width();
+    f.GradePicture->setTop(f.Picture25->height() - f.GradePicture->height() - 120 * r);
+    f.GradeLabel->setTop(f.GradePicture->top() + 75 * r);
+    PictureBox& voices = *f.SpeakingPicture;
+    voices.setTop(f.GradePicture->top() - voices.height() - 120 * r);
+    voices.setWidth(width - voices.left() - 300 * r);
+    f.Text11->setHeight(voices.top() - f.Text11->top() - 60 * r);
+}
+
 // Steps 43 to 55: the bottom bar and what hangs on the bottom edge.
 void layOutBottom(Form1& f, double H, double r) {
     f.Image6->setTop(H - f.Image6->height()); // 43
@@ -144,8 +156,8 @@ void layOutBottom(Form1& f, double H, double r) {
     f.RichTextBox7->setHeight(f.Picture12->height());                  // 52
     f.Picture11->setHeight(f.Picture1->height() - f.Picture11->top()); // 53
     f.Command12->setTop(f.Picture11->height() - 270 * r);
-    f.Text11->setHeight(f.Picture25->height() - f.Text11->top() - 60 * r); // 54
-    f.Label11->setTop(f.Image6->top() + 450 * r);                          // 55
+    layOutCardFoot(f, r);                         // 54
+    f.Label11->setTop(f.Image6->top() + 450 * r); // 55
     f.Label12->setTop(f.Label11->top());
     f.Label13->setTop(f.Label11->top());
     layOutPractice(f, r);

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "InterfaceSounds.h"
 #include "SentenceDisplay.h"
+#include "StudySession.h"
 #include "SubtitleBar.h"
 #include "TipBox.h"
 #include "Transport.h"
@@ -104,6 +105,7 @@ QString DictationView::chinese() const {
 // ---- RefreshDictation
 
 void DictationView::ShowSentence() {
+    followSentence();
     FormState& s = form_.state;
     const double r = s.ScaleRatio;
     Label& line = *form_.Label16;
@@ -143,23 +145,29 @@ void DictationView::layOutRows() {
 
 void DictationView::RevealEnglish() {
     const QString& mask = form_.state.MaskedSentence;
-    form_.Label16->setCaption(form_.Label16->caption() != mask ? mask : english());
+    const bool reveal = form_.Label16->caption() == mask;
+    form_.Label16->setCaption(reveal ? english() : mask);
+    if (reveal) hinted_ = true;
 }
 
 void DictationView::RevealChinese() {
-    form_.Label17->setCaption(form_.Label17->caption() == ChineseOff ? chinese() : ChineseOff);
+    const bool reveal = form_.Label17->caption() == ChineseOff;
+    form_.Label17->setCaption(reveal ? chinese() : ChineseOff);
+    if (reveal) hinted_ = true;
 }
 
 void DictationView::ToggleEnglish() {
     showEnglish_ = !showEnglish_;
     ShowCheck(form_, *form_.Image20, showEnglish_);
     form_.Label16->setCaption(showEnglish_ ? english() : form_.state.MaskedSentence);
+    if (showEnglish_) hinted_ = true;
 }
 
 void DictationView::ToggleChinese() {
     showChinese_ = !showChinese_;
     ShowCheck(form_, *form_.Image19, showChinese_);
     form_.Label17->setCaption(showChinese_ ? chinese() : ChineseOff);
+    if (showChinese_) hinted_ = true;
 }
 
 void DictationView::KeyDown(int key) {
@@ -214,10 +222,32 @@ void DictationView::checkAnswer() {
         cursor.movePosition(QTextCursor::End);
     }
     box->setTextCursor(cursor);
-    if (check.passed)
+    if (check.passed) {
+        gradeCurrent();
         transport_.NextSentence();
-    else
+    } else {
+        hinted_ = true;
         PlayInterfaceSound(form_, sounds_, WrongSound);
+    }
+}
+
+// The study record hears how the sentence went: right at the first Enter with nothing shown is
+// Good; right after a wrong check, or with the English or a closed Chinese line shown, Again.
+void DictationView::gradeCurrent() {
+    if (!study_) return;
+    const FormState& s = form_.state;
+    const Rating rating = hinted_ || showEnglish_ ? Rating::Again : Rating::Good;
+    study_->GradeSentence(StudySentenceOf(s, s.CurrentSentence), rating);
+}
+
+// A new sentence starts with nothing shown and nothing wrong.
+void DictationView::followSentence() {
+    const FormState& s = form_.state;
+    const std::pair<QString, int> lesson{s.Lesson.CourseName, s.Lesson.LessonNo};
+    if (lesson == hintLesson_ && s.CurrentSentence == hintSentence_) return;
+    hintLesson_ = lesson;
+    hintSentence_ = s.CurrentSentence;
+    hinted_ = false;
 }
 
 } // namespace lumeport

@@ -4,18 +4,21 @@
 // sound; a right answer moves on to the next sentence, which plays. The English line above
 // the box shows the sentence's letter mask unless revealed, the Chinese line its translation
 // unless closed: each has a setting (its check image) and a toggle for the moment (its label,
-// or F8 and F9 from any view).
+// or F8 and F9 from any view). A sentence checked right is graded in the study record: Good
+// when nothing was shown or wrong before, Again otherwise.
 
 #include "SentencePlace.h"
 
 #include <QObject>
 #include <QString>
+#include <utility>
 
 namespace lumeport {
 
 class Form1;
 class SentenceDisplay;
 class SoundPlayer;
+class StudySession;
 class Transport;
 
 // What Enter makes of an answer: passed when its letters are the sentence's letters; otherwise
@@ -45,6 +48,10 @@ public:
     void ToggleChinese(); // Image19
     // The window's keys: F8 and F9 in every view, Up and Down in this one.
     void KeyDown(int key);
+    // Where a sentence checked right is graded; without one nothing is graded.
+    void SetStudy(StudySession& study) { study_ = &study; }
+    // Whether the current sentence had a hint or a wrong check: its grade would be Again.
+    bool hinted() const { return hinted_; }
 
     bool showEnglish() const { return showEnglish_; }
     bool showChinese() const { return showChinese_; }
@@ -59,6 +66,8 @@ private:
     // A key typed into the answer box; true when it is swallowed.
     bool typed(int key, bool producesText);
     void checkAnswer();
+    void gradeCurrent();
+    void followSentence();
     QString english() const;
     QString chinese() const;
 
@@ -71,6 +80,11 @@ private:
     bool showEnglish_ = false;
     bool showChinese_ = true;
     double lineWidth_ = 0; // DictationLineWidth
+    StudySession* study_ = nullptr;
+    // The sentence the hint is kept for, and whether it was helped or checked wrong.
+    std::pair<QString, int> hintLesson_;
+    int hintSentence_ = 0;
+    bool hinted_ = false;
 };
 
 } // namespace lumeport

@@ -132,6 +132,10 @@ void FullTextView::VeilChanged() {
     form_.AllWordMainPicture->widget()->update();
 }
 
+void FullTextView::MarksChanged() {
+    form_.AllWordMainPicture->widget()->update();
+}
+
 void FullTextView::RemoveSentenceParts() {
     form_.AllChineseLabel.UnloadAll();
     form_.AllVoiceImage.UnloadAll();
@@ -301,7 +305,9 @@ void FullTextView::paintTiles(QPainter& painter, const QRect& exposed) const {
     painter.setFont(model.qtFont());
     const QPen text(model.foreColor());
     const QPen hidden(Colour(Palette::Paper));
+    const QPen marked(Colour(Palette::WindowBlue));
     const QPen line(Colour(Palette::Underline));
+    const WordMarks* marks = wordMarks();
     for (int k = 1; k <= tileCount(); ++k) {
         const Tile& tile = tiles_[static_cast<size_t>(k)];
         if (!tile.shown) continue;
@@ -311,7 +317,8 @@ void FullTextView::paintTiles(QPainter& painter, const QRect& exposed) const {
                         content.pixelsFromTwips(tile.box.bottom()) - y);
         if (!box.adjusted(0, 0, 0, 1).intersects(exposed)) continue;
         if (tile.shown) {
-            painter.setPen(veiled(tile.sentence) ? hidden : text);
+            const bool inNotebook = marks && marks->Marked(tile.text);
+            painter.setPen(veiled(tile.sentence) ? hidden : inNotebook ? marked : text);
             painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, tile.text);
         }
         // An end marker is never seen, and neither is the stub of underline under it.
@@ -414,6 +421,7 @@ void FullTextView::lookUpWord(int k) {
     if (!startsWord(text)) return;
     form_.Picture32->setVisible(false);
     form_.state.ClickedWord = text;
+    form_.state.ClickedSentence = tiles_[static_cast<size_t>(k)].sentence;
     popup_.ShowWordPopup();
 }
 

@@ -67,6 +67,7 @@ public:
     void CenterSentence() override;
     // Blind listening: the text of sentences not yet revealed painted in the paper's colour.
     void VeilChanged() override;
+    void MarksChanged() override;
 
     // The tiles as the learner sees them: 1..tileCount(); 0 is the template.
     int tileCount() const { return static_cast<int>(tiles_.size()) - 1; }

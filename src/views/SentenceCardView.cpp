@@ -11,6 +11,7 @@
 #include "Transport.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace lumeport {
 
@@ -148,14 +149,20 @@ void SentenceCardView::VeilChanged() {
     const QColor ink = Colour(hidden ? Palette::Paper : Palette::Black);
     form_.Label52->setForeColor(ink);
     form_.Label56->setForeColor(ink);
-    for (int i = 1; i <= form_.SenWordLabel.upperBound(); ++i)
-        if (Label* tile = form_.SenWordLabel[i])
-            tile->setForeColor(hidden ? ink : form_.SenWordLabel.Template()->foreColor());
+    MarksChanged();
+}
+
+// The card builds the subtitle strip's tiles with its own, so it colours both.
+void SentenceCardView::MarksChanged() {
+    const bool hidden = veiled(form_.state.CurrentSentence);
+    ColourCardTiles(form_, hidden, wordMarks());
+    ColourSubtitleTiles(form_, hidden, wordMarks());
 }
 
 // The tiles, then the rows under them, which end with the Chinese row's setting.
 void SentenceCardView::rebuildTiles() {
     BuildWordTiles(form_);
+    MarksChanged();
     if (form_.SenWordLabel.upperBound() > 0)
         layOutRows();
     else
@@ -199,6 +206,10 @@ void SentenceCardView::placeNoteRow(bool inPlace) {
     const double r = form_.state.ScaleRatio;
     form_.Picture26->setTop(inPlace ? form_.Label55->top() : form_.height() + 60 * r);
     form_.Text11->setTop(form_.Picture26->top());
+    // The box ends above the voices, however far a long sentence pushed it down.
+    if (inPlace)
+        form_.Text11->setHeight(
+            std::max(form_.SpeakingPicture->top() - form_.Text11->top() - 60 * r, 630 * r));
 }
 
 // ---- Settings and toggles

@@ -36,6 +36,8 @@ public:
     void ShowSentence() override;
     // Blind listening: the sentence's English and Chinese painted in the card's paper.
     void VeilChanged() override;
+    // The notebook's words marked in the card's tiles and the subtitle strip's.
+    void MarksChanged() override;
 
     // The write-back of the note box's text into the lesson script.
     void WriteBackNote();

@@ -8,11 +8,21 @@
 #include "MediaPlayer.h"
 #include "PhoneticCode.h"
 #include "Shell.h"
+#include "StudySession.h"
 
 #include <QDir>
 #include <QUrl>
 
 namespace lumeport {
+
+namespace {
+
+// The word as the popup shows it: its pronunciation in readable IPA.
+DictionaryWord notebookWord(const WordLookupResult& found) {
+    return {found.headword, ReadablePronunciation(found.pronunciation), found.chinese};
+}
+
+} // namespace
 
 WordPopupView::WordPopupView(Form1& form, const Dictionary& dictionary, MediaPlayer& wordPlayer,
                              Shell& shell, const Display& display, SoundPlayer& sounds)
@@ -25,6 +35,9 @@ WordPopupView::WordPopupView(Form1& form, const Dictionary& dictionary, MediaPla
     // The link moves when pressed, without a sound, and acts on release.
     MakePressable(*form.WebWordFindLabel, form, sounds, {true, false},
                   [this] { OpenOnlineDictionary(); });
+    MakePressable(*form.NotebookLinkLabel, form, sounds, {true, false},
+                  [this] { AddToNotebook(); });
+    form.NotebookLinkLabel->setVisible(false);
 }
 
 void WordPopupView::ShowWordPopup() {
@@ -37,6 +50,7 @@ void WordPopupView::ShowWordPopup() {
 void WordPopupView::LookUpWord() {
     last_ = dictionary_.LookUp(form_.state.ClickedWord);
     if (last_.how == WordLookupResult::How::None) wordPlayer_.Stop();
+    meetNotebookWord();
     fill(last_);
     placeAtMouse();
 }
@@ -51,6 +65,36 @@ void WordPopupView::fill(const WordLookupResult& result) {
     form_.WordChineseTextLabel->setCaption(result.chinese);
     const double gap = result.how == WordLookupResult::How::Rule ? 110 : 90;
     form_.WebWordFindLabel->setLeft(headword.left() + headword.width() + gap * r);
+    showNotebookLink(result);
+}
+
+// Beside "<词典>" for a word the dictionary knows, saying whether the notebook has it already.
+void WordPopupView::showNotebookLink(const WordLookupResult& result) {
+    Label& link = *form_.NotebookLinkLabel;
+    const bool offered = study_ && result.how != WordLookupResult::How::None && study_->available();
+    link.setVisible(offered);
+    if (!offered) return;
+    const bool kept = study_->InNotebook(result.headword);
+    link.setCaption(kept ? InNotebookCaption : NotebookLinkCaption);
+    link.setPointer(kept ? Pointer::Arrow : Pointer::Hand);
+    const Label& dictionaryLink = *form_.WebWordFindLabel;
+    link.setLeft(dictionaryLink.left() + dictionaryLink.width() + 150 * form_.state.ScaleRatio);
+}
+
+// A notebook word looked up again is met again: the notebook counts the sentences it stood in.
+void WordPopupView::meetNotebookWord() {
+    if (!study_ || last_.how == WordLookupResult::How::None) return;
+    if (!study_->InNotebook(last_.headword)) return;
+    const FormState& s = form_.state;
+    study_->MeetWord(notebookWord(last_), StudySentenceOf(s, s.ClickedSentence));
+}
+
+void WordPopupView::AddToNotebook() {
+    if (!study_ || last_.how == WordLookupResult::How::None) return;
+    if (study_->InNotebook(last_.headword)) return;
+    const FormState& s = form_.state;
+    if (study_->MeetWord(notebookWord(last_), StudySentenceOf(s, s.ClickedSentence)))
+        showNotebookLink(last_);
 }
 
 // Beside the mouse, widened for a long headword; to the mouse's left near the window's right
@@ -60,7 +104,7 @@ void WordPopupView::placeAtMouse() {
     Form1& f = form_;
     const double r = f.state.ScaleRatio;
     PictureBox& popup = *f.WordPicture;
-    const Label& link = *f.WebWordFindLabel;
+    const Label& link = f.NotebookLinkLabel->visible() ? *f.NotebookLinkLabel : *f.WebWordFindLabel;
     double width = 2295 * r;
     if (link.left() + link.width() > width) width = link.left() + link.width() + 75 * r;
     const double height = popup.height();

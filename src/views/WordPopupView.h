@@ -1,7 +1,7 @@
 #pragma once
 // The word popup: what the dictionary says of a clicked word (headword, pronunciation in IPA,
-// Chinese meaning) beside the mouse, the word's own recording a moment later, and a link that
-// opens the word on an online dictionary.
+// Chinese meaning) beside the mouse, the word's own recording a moment later, a link that
+// opens the word on an online dictionary, and one that puts the word in the learner's notebook.
 
 #include "WordLookup.h"
 #include "WordPopupOpener.h"
@@ -17,6 +17,7 @@ class Form1;
 class MediaPlayer;
 class Shell;
 class SoundPlayer;
+class StudySession;
 
 inline const QString OnlineDictionary =
     QStringLiteral("https://dictionary.cambridge.org/dictionary/english-chinese-simplified/");
@@ -36,6 +37,10 @@ public:
     void PlayWordRecording();
     // The link's release: the headword on the online dictionary, in the browser.
     void OpenOnlineDictionary();
+    // Where "生词本" puts a word; without it the link is never shown.
+    void SetStudy(StudySession& study) { study_ = &study; }
+    // "生词本"'s release: the word found, with the sentence it was clicked in, into the notebook.
+    void AddToNotebook();
 
     const WordLookupResult& lastLookup() const { return last_; }
     // Word/<first letter>/<headword>.wav below the ProgramDir; empty for a headword that could
@@ -45,6 +50,8 @@ public:
 
 private:
     void fill(const WordLookupResult& result);
+    void showNotebookLink(const WordLookupResult& result);
+    void meetNotebookWord();
     void placeAtMouse();
 
     Form1& form_;
@@ -52,7 +59,11 @@ private:
     MediaPlayer& wordPlayer_;
     Shell& shell_;
     const Display& display_;
+    StudySession* study_ = nullptr;
     WordLookupResult last_;
 };
+
+inline const QString NotebookLinkCaption = QStringLiteral("生词本");
+inline const QString InNotebookCaption = QStringLiteral("已在生词本");
 
 } // namespace lumeport

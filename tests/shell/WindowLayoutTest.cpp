@@ -61,7 +61,12 @@ TEST_P(WindowLayoutTest, RegionsHangOnTheWindowsEdges) {
         {f.Picture18, 2790, 1605, W - 2790 - 105, H - 2485},
         {f.Picture25, 2790, 1605, W - 2790 - 105, H - 2485},
         {f.Picture27, 2790, 1605, W - 2790 - 105, H - 2485},
-        {f.Text11, 1365, f.Text11->top(), W - 2895 - 1365 - 60, H - 2485 - 1590 - 60},
+        // the card's foot: the grade row on its bottom edge, the voices above it, the note box
+        // ending where they begin
+        {f.GradePicture, 1305, H - 2485 - 480, 9600, 360},
+        {f.SpeakingPicture, 300, H - 2485 - 480 - 3105, W - 2895 - 600, 2985},
+        {f.Text11, 1365, f.Text11->top(), W - 2895 - 1365 - 60,
+         H - 2485 - 3585 - f.Text11->top() - 60},
         {f.Label12, W - 2500, H - 435, f.Label12->width(), f.Label12->height()},
         {f.Label11, W - 2500 + f.Label12->width(), H - 435, f.Label11->width(),
          f.Label11->height()},
