@@ -31,6 +31,7 @@ public:
     // Catalogues of `courses` more courses of `lessons` titles each, beside the program's own.
     void addLibrary(int courses, int lessons);
 
+    QString dir() const { return dir_.path(); }
     Form1& form() { return program_->form(); }
     Program& program() { return *program_; }
     FakeMediaPlayer& lessonPlayer() { return world_.lessonPlayer; }

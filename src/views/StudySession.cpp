@@ -68,7 +68,7 @@ StudyRecord* StudySession::record() {
 }
 
 void StudySession::tellOnce(const QString& text) {
-    notices_.Inform(QStringLiteral("学习记录"), text);
+    notices_.Warn(QStringLiteral("学习记录"), text);
 }
 
 void StudySession::reloadHeadwords() {
@@ -119,6 +119,17 @@ bool StudySession::RemoveWord(const QString& headword) {
     StudyRecord* r = record();
     if (!r || !r->removeFromNotebook(headword)) return false;
     headwords_.remove(headword);
+    emit changed();
+    emit notebookChanged();
+    return true;
+}
+
+bool StudySession::RestoreWord(const NotebookEntry& entry) {
+    StudyRecord* r = record();
+    if (!r || entry.meetings.empty()) return false;
+    const Meeting& last = entry.meetings.front();
+    if (!r->meetWord(entry.word, last.sentence, last.at)) return false;
+    headwords_.insert(entry.word.headword);
     emit changed();
     emit notebookChanged();
     return true;

@@ -57,6 +57,9 @@ public:
     // The word looked up in the popup goes into the notebook, met in `where`.
     bool MeetWord(const DictionaryWord& word, const StudySentence& where);
     bool RemoveWord(const QString& headword);
+    // Undoes RemoveWord: the entry's word comes back with its schedule and its meetings, as
+    // though met again where and when it was last met, which is that same meeting.
+    bool RestoreWord(const NotebookEntry& entry);
     bool InNotebook(const QString& headword);
     // Every notebook headword; empty without a record.
     const QSet<QString>& NotebookHeadwords();

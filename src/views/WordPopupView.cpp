@@ -1,6 +1,5 @@
 #include "WordPopupView.h"
 
-#include "CoursePaths.h"
 #include "Dictionary.h"
 #include "Display.h"
 #include "Form1.h"
@@ -9,8 +8,8 @@
 #include "PhoneticCode.h"
 #include "Shell.h"
 #include "StudySession.h"
+#include "WordRecordingPath.h"
 
-#include <QDir>
 #include <QUrl>
 
 namespace lumeport {
@@ -121,18 +120,7 @@ void WordPopupView::placeAtMouse() {
 }
 
 QString WordPopupView::RecordingPath() const {
-    const QString headword = form_.WordEnglishTextLabel->caption();
-    // The headword comes from the dictionary file: it may name no file below the ProgramDir.
-    if (headword.isEmpty() || headword.contains(u'/') || headword.contains(u'\\') ||
-        headword.contains(QLatin1String("..")) || headword.contains(QChar(0)))
-        return {};
-    const QString path =
-        ProgramPath(form_.state.ProgramDir,
-                    {QStringLiteral("Word"), headword.left(1), headword + QStringLiteral(".wav")});
-    const QString root = QDir(form_.state.ProgramDir).absolutePath() + u'/';
-    return QDir::cleanPath(QDir(form_.state.ProgramDir).absoluteFilePath(path)).startsWith(root)
-               ? path
-               : QString();
+    return WordRecordingPath(form_.state.ProgramDir, form_.WordEnglishTextLabel->caption());
 }
 
 void WordPopupView::PlayWordRecording() {
