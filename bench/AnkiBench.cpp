@@ -1,10 +1,16 @@
 // A deck of 500 sentences for the flashcard program, each with its clip cut from a 10-minute
 // lesson (a variable-bitrate MP3, as courses ship them): cutting, measuring and normalising
-// the loudness, encoding, the collection and the zip.
+// the loudness, encoding, the collection and the zip. And what comes before it: the deck
+// gathered from a study record of 500 graded sentences and their lesson scripts.
 
+#include "AnkiDeck.h"
 #include "AnkiPackage.h"
+#include "CoursePaths.h"
 #include "Mp3Encoder.h"
+#include "StudyRecord.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -70,5 +76,67 @@ BENCHMARK(BM_ExportFiveHundredSentencesWithClips)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
+
+// 50 lessons of 20 sentences; every second sentence of each lesson graded (500 cards), with
+// 200 notebook words met in them. The deck reads every lesson's script once and checks each
+// graded sentence against it.
+constexpr int kDeckLessons = 50;
+constexpr int kDeckSentences = 20;
+constexpr int kDeckWords = 200;
+
+QString deckEnglish(int lesson, int n) {
+    return QStringLiteral("Sentence %1 of lesson %2 says something.").arg(n).arg(lesson);
+}
+
+bool writeText(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
+}
+
+bool writeDeckProgramDir(const QString& programDir) {
+    bool ok = writeText(CataloguePath(programDir, "Bench"),
+                        "^" + QStringLiteral("Lesson^").repeated(kDeckLessons));
+    const Instant now{std::chrono::sys_days{std::chrono::year{2025} / 3 / 14}};
+    StudyRecord record(programDir);
+    int words = 0;
+    for (int lesson = 1; lesson <= kDeckLessons; ++lesson) {
+        QString script = "*";
+        for (int n = 1; n <= kDeckSentences; ++n) {
+            const QString english = deckEnglish(lesson, n);
+            script += QStringLiteral("^%1^#第%2句。#%3#%4#a note#####*")
+                          .arg(english)
+                          .arg(n)
+                          .arg(n * 3)
+                          .arg(n * 3 + 2);
+            if (n % 2) continue;
+            const StudySentence s{"Bench", lesson, n, english, {}, {}, {}};
+            ok = ok && record.gradeSentence(s, Rating::Again, now);
+            if (words < kDeckWords)
+                ok = ok &&
+                     record.meetWord({QStringLiteral("word%1").arg(++words), "wɜːd", "词"}, s, now);
+        }
+        ok = ok && writeText(LessonScriptPath(programDir, "Bench", lesson), script);
+    }
+    return ok;
+}
+
+void BM_DeckFromFiveHundredGradedSentences(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!writeDeckProgramDir(dir.path())) {
+        state.SkipWithError("cannot write the ProgramDir");
+        return;
+    }
+    const HeadwordLookup lookUp = [](const QString&) { return QString(); };
+    for (auto _ : state) {
+        const AnkiDeck deck = MakeAnkiDeck(dir.path(), {}, lookUp);
+        if (!deck.ok || deck.request.sentences.size() != 500) {
+            state.SkipWithError("the deck is not whole");
+            return;
+        }
+        benchmark::DoNotOptimize(deck.request.words.size());
+    }
+}
+BENCHMARK(BM_DeckFromFiveHundredGradedSentences)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "Shell.h"
 #include "SoundPlayer.h"
+#include "WaveFileFormat.h"
 #include "WaveRecorder.h"
 
 #include <QCoreApplication>
@@ -87,30 +88,50 @@ public:
 };
 
 // The microphone and loudspeaker of the learner's voice: what the program asked of them, in
-// order ("open <template>", "record", ...).
+// order ("open <template>", "record", "play <file>", ...). A recording, once stopped, is `wave`
+// (half a second of silence in the template's format unless the test says otherwise); a file
+// plays until the test says it ended.
 class FakeWaveRecorder : public WaveRecorder {
 public:
     QStringList calls;
     bool isRecording = false;
+    bool isPlaying = false;
+    double playedSeconds = 0;
+    QByteArray wave = WaveFileBytes({16000, 1, WaveSampleFormat::Int16}, QByteArray(16000, '\0'));
 
     void Close() override {
         calls << "close";
-        isRecording = false;
+        isRecording = isPlaying = false;
+        held_.clear();
     }
     void Open(const QString& templatePath) override { calls << "open " + templatePath; }
     void Record() override {
         calls << "record";
         isRecording = true;
+        isPlaying = false;
     }
     void Stop() override {
         calls << "stop";
-        isRecording = false;
+        if (isRecording) held_ = wave;
+        isRecording = isPlaying = false;
     }
     void PlayFromStart() override { calls << "play"; }
     bool IsRecording() const override { return isRecording; }
+    QByteArray RecordingAsWave() const override { return held_; }
+    void PlayFile(const QString& path) override {
+        calls << "play " + path;
+        isPlaying = true;
+        playedSeconds = 0;
+    }
+    bool IsPlaying() const override { return isPlaying; }
+    double PlayedSeconds() const override { return playedSeconds; }
+
+private:
+    QByteArray held_;
 };
 
-// The learner's answers to the file dialog, in order; "" is a cancelled dialog.
+// The learner's answers to the file dialogs, open and save alike, in order; "" is a cancelled
+// dialog.
 class FakeFileChooser : public FileChooser {
 public:
     QStringList answers;
@@ -119,6 +140,10 @@ public:
     QString ChooseFile(const QString& title, const QString&, const QString&) override {
         asked << title;
         return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString ChooseSaveFile(const QString& title, const QString& suggestedPath,
+                           const QString& filter) override {
+        return ChooseFile(title, suggestedPath, filter);
     }
 };
 
