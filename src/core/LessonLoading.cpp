@@ -114,7 +114,7 @@ void LessonLoading::CheckMediaFile() {
 void LessonLoading::AnnounceMissingMedia() {
     const MissingMediaNotice notice = std::exchange(pendingNotice_, MissingMediaNotice::None);
     if (notice == MissingMediaNotice::None) return;
-    platform_.notices.Inform(NoticeTitle, notice == MissingMediaNotice::A ? NoticeA : NoticeB);
+    platform_.notices.Warn(NoticeTitle, notice == MissingMediaNotice::A ? NoticeA : NoticeB);
     if (notice == MissingMediaNotice::B) form_.Timer6->start();
 }
 

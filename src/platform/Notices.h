@@ -12,6 +12,9 @@ public:
     virtual ~Notices() = default;
     // Shows the message and returns once the learner has closed it.
     virtual void Inform(const QString& title, const QString& text) = 0;
+    // A failure the learner must hear of (a file that could not be read or written): shown as
+    // any message is, and written down where failures are kept.
+    virtual void Warn(const QString& title, const QString& text) { Inform(title, text); }
 };
 
 // A modal message box over the window.

@@ -19,7 +19,7 @@ void DeferredNotice::Tell(const QString& text) {
 void DeferredNotice::TellNow() {
     if (pending_.isEmpty() || telling_) return;
     telling_ = true;
-    notices_.Inform(title_, pending_);
+    notices_.Warn(title_, pending_);
     pending_.clear();
     telling_ = false;
 }

@@ -218,7 +218,7 @@ void ImportDialog::finishImport(const ImportOutcome& outcome) {
     }
     if (outcome.cancelled) return say(QStringLiteral("已取消导入，没有留下任何文件。"));
     say({});
-    notices_.Inform(Title, QStringLiteral("导入失败：\n") + outcome.error);
+    notices_.Warn(Title, QStringLiteral("导入失败：\n") + outcome.error);
 }
 
 void ImportDialog::setBusy(bool busy) {

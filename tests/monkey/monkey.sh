@@ -188,7 +188,7 @@ generate_events() {
     # content is clicked once there.
     function hotspot(    w) {
         w = ri(1, 100)
-        if (w <= 30) { point(pick("37 102 166 231 295 360") + ri(-14, 14), ri(30, 62)); return }   # tabs
+        if (w <= 30) { point(pick("37 102 166 231 295 360 424") + ri(-14, 14), ri(30, 62)); return } # tabs
         if (w <= 37) { point(ri(12, 245), ri(84, 98)); return }                      # view toolbar
         if (w <= 47) { point(ri(15, 180), ri(115, 415)); return }                    # lesson tree
         if (w <= 55) { point(pick("29 60 102 130 175") + ri(-8, 8), ri(862, 884)); return } # transport
@@ -198,7 +198,8 @@ generate_events() {
         if (w <= 85) { point(ri(185, 1590), ri(100, 830)); return }                  # whole content
         if (w <= 89) { point(ri(1325, 1590), ri(115, 300)); return }                 # sentence list
         if (w <= 91) { point(ri(22, 40), ri(790, 830)); return }                     # subtitle boxes
-        if (w <= 97) { point(ri(200, 900), ri(150, 240)); return }                   # dictation rows
+        if (w <= 95) { point(ri(200, 900), ri(150, 240)); return }                   # dictation rows
+        if (w <= 97) { point(ri(230, 1590), ri(560, 830)); return }                  # the card foot, review
         if (w <= 98) { point(ri(8, 180), ri(826, 842)); return }                     # tree scroll bar
         point(ri(1540, 1599), ri(860, 899))                                          # corner buttons
     }
@@ -218,9 +219,10 @@ generate_events() {
         state = seed % 2147483646 + 1
         for (i = 0; i < 20; i++) rnd()   # small seeds start with small numbers
         keys = "F1 F2 F3 F4 F5 F6 F7 F7 F8 F8 F9 F9 F10 F11 F12 Up Up Down Down Left Right " \
-               "Return Return KP_Enter BackSpace BackSpace Tab Escape space Delete Home End Prior Next"
+               "Return Return KP_Enter BackSpace BackSpace Tab Escape space space Delete Home End Prior Next " \
+               "1 2 3 4 r"
         chords = "ctrl+a ctrl+c ctrl+v ctrl+x ctrl+z shift+Left shift+Right shift+Home shift+End " \
-                 "alt+Left alt+Right alt+shift+Left alt+shift+Right alt+BackSpace"
+                 "alt+Left alt+Right alt+shift+Left alt+shift+Right alt+BackSpace ctrl+f"
         drops = "film film+subtitles subtitles talk"
         for (e = 0; e < count; e++) {
             delay = ri(50, 200); k = ri(1, 100)
@@ -541,6 +543,11 @@ check_state_files() {
         [[ $lesson =~ ^[0-9]+$ ]] && [ "$lesson" -ge 2 ] && [ "$lesson" -le 79 ] ||
             fail "SETTING/set.dat reads '$lesson', not a lesson index from 2 to 79"
     fi
+    # The study record is SQLite's: whatever the monkey graded, it must still answer a query.
+    if [ -e "$work/ProgramDir/SETTING/study.db" ]; then
+        local due
+        due=$("$course_tool" due "$work/ProgramDir" 2>&1) || fail "SETTING/study.db does not answer: $(head -c 300 <<<"$due")"
+    fi
     # The run count is the program's own business, but a file it wrote must read as a number.
     if [ -e "$work/ProgramDir/SETTING/num.dat" ]; then
         runs=$("$course_tool" text "$work/ProgramDir/SETTING/num.dat" 2>&1 | tr -d '[:space:]') || true
@@ -580,10 +587,10 @@ check_notes() {
 # Where the monkey clicked, by tab: every view should have had its turn.
 tab_visits() {
     awk '$2 == "click" && $4 >= 30 && $4 <= 62 {
-             for (i = 1; i <= 6; i++) if ($3 >= t[i] - 25 && $3 <= t[i] + 25) n[i]++
+             for (i = 1; i <= 7; i++) if ($3 >= t[i] - 25 && $3 <= t[i] + 25) n[i]++
          }
-         BEGIN { split("37 102 166 231 295 360", t, " "); split("play card text translation dictation notes", name, " ") }
-         END { for (i = 1; i <= 6; i++) printf "%s%s %d", (i > 1 ? ", " : ""), name[i], n[i] + 0; print "" }' \
+         BEGIN { split("37 102 166 231 295 360 424", t, " "); split("play card text translation dictation notes review", name, " ") }
+         END { for (i = 1; i <= 7; i++) printf "%s%s %d", (i > 1 ? ", " : ""), name[i], n[i] + 0; print "" }' \
         "$work/events.sent"
 }
 

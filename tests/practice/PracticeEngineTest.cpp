@@ -238,6 +238,22 @@ TEST_F(PracticeTest, ASentencesTimesMovedByEarAreWrittenBackAndCanBeUndone) {
     EXPECT_DOUBLE_EQ(lessonPlayer_.position, 1.0);
 }
 
+TEST_F(PracticeTest, AFailureToldToTheLearnerIsLoggedWithItsText) {
+    writeText("SETTING/BookList/Wandervale.dat", "^第1课：One^第2课：Two^");
+    writeText("Book/Wandervale/2.dat", Lesson);
+    start();
+    form().TreeView1->nodeClicked(3); // lesson 2 has no media
+    ASSERT_EQ(notices_.shown.size(), 1);
+    QStringList errors;
+    QFile file(log_.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject e = QJsonDocument::fromJson(line).object();
+        if (e["event"] == "error") errors << e["text"].toString();
+    }
+    EXPECT_EQ(errors, QStringList{notices_.shown[0]});
+}
+
 TEST_F(PracticeTest, ThePracticeMenuHoldsEverySetting) {
     startWith(PracticeSettings{});
     QTest::mouseClick(form().PracticeCommand->widget(), Qt::LeftButton, {}, QPoint(5, 5));
