@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "AnkiExportDialog.h"
 #include "AudioDecoder.h"
 #include "BannerLink.h"
 #include "BlindListening.h"
@@ -13,14 +14,20 @@
 #include "FullTextView.h"
 #include "ImportDialog.h"
 #include "KeyPreview.h"
+#include "LessonJump.h"
 #include "LessonLoading.h"
+#include "LibrarySearch.h"
 #include "LoggedMediaPlayer.h"
+#include "LoggedNotices.h"
 #include "NotebookMarks.h"
 #include "NotesView.h"
 #include "Platform.h"
 #include "PracticeEngine.h"
 #include "PracticeSettings.h"
 #include "PracticeView.h"
+#include "ReviewView.h"
+#include "SearchPanel.h"
+#include "SearchPlaylist.h"
 #include "SentenceCardView.h"
 #include "SentenceDisplay.h"
 #include "SentenceList.h"
@@ -28,6 +35,9 @@
 #include "SentenceTiming.h"
 #include "SentenceTracker.h"
 #include "SideLaunchers.h"
+#include "SpeakingPanel.h"
+#include "SpeakingRound.h"
+#include "SpokenTakes.h"
 #include "Startup.h"
 #include "StudySession.h"
 #include "SubtitleBarControls.h"
@@ -63,7 +73,8 @@ double PixelsPerTwip(const Display& display) {
 Program::Program(Platform& outside, const QString& programDir)
     : log_(EventLogFromEnvironment([this] { return eventPlace(form_.get(), *loggedPlayer_); }))
     , loggedPlayer_(std::make_unique<LoggedMediaPlayer>(outside.lessonPlayer, *log_))
-    , platform_{outside.display, *loggedPlayer_, outside.wordPlayer, outside.notices,
+    , loggedNotices_(std::make_unique<LoggedNotices>(outside.notices, *log_))
+    , platform_{outside.display, *loggedPlayer_, outside.wordPlayer, *loggedNotices_,
                 outside.shell,   outside.sounds, outside.recorder,   outside.files}
     , form_(std::make_unique<Form1>(PixelsPerTwip(outside.display))) {
     Form1& f = *form_;
@@ -88,7 +99,9 @@ Program::Program(Platform& outside, const QString& programDir)
     dictation_ = std::make_unique<DictationView>(f, platform_.sounds, *transport_, *display_);
     card_ = std::make_unique<SentenceCardView>(f, platform_.sounds, *transport_, platform_.notices);
     notes_ = std::make_unique<NotesView>(f, platform_.notices);
-    recording_ = std::make_unique<VoiceRecording>(f, platform_.recorder, player, *transport_);
+    takes_ = std::make_unique<SpokenTakes>(programDir);
+    recording_ =
+        std::make_unique<VoiceRecording>(f, platform_.recorder, player, *transport_, *takes_);
     launchers_ =
         std::make_unique<SideLaunchers>(f, platform_.shell, [this] { transport_->Pause(); });
     switcher_ = std::make_unique<ViewSwitcher>(f, player, *transport_, *translation_);
@@ -106,10 +119,74 @@ Program::Program(Platform& outside, const QString& programDir)
     assembleImport();
     assemblePractice();
     assembleStudy();
+    assembleSpeaking();
+    assembleSearch();
+    assembleExport();
+}
+
+// The library's search: its index kept up to date with imports, a hit heard alone in its
+// lesson, the hits heard one after another (asked at each sentence's end, after practice);
+// Ctrl+F anywhere but in a text box goes to the search box.
+void Program::assembleSearch() {
+    Form1& f = *form_;
+    librarySearch_ = std::make_unique<LibrarySearch>(f.state.ProgramDir);
+    QObject::connect(import_.get(), &ImportDialog::imported, librarySearch_.get(),
+                     &LibrarySearch::IndexLesson);
+    QObject::connect(&f, &Form1::unloading, librarySearch_.get(), &LibrarySearch::Stop);
+    lessonJump_ = std::make_unique<LessonJump>(
+        f, *starter_, [this](const LessonPlace& place) { courses_->OpenLesson(place); });
+    playlist_ = std::make_unique<SearchPlaylist>(*practice_, *lessonJump_);
+    tracker_->SetSentenceEndPolicy(*playlist_);
+    starter_->AddListener(*playlist_);
+    QObject::connect(loading_.get(), &LessonLoading::lessonLoaded, playlist_.get(),
+                     &SearchPlaylist::LessonLoaded);
+    searchPanel_ = std::make_unique<SearchPanel>(*librarySearch_, *playlist_);
+    review_->SetSearchSection(searchPanel_.get());
+    review_->SetPlaySentence([this](const LessonPlace& place, int sentence) {
+        playlist_->Stop();
+        lessonJump_->Play(place, sentence);
+    });
+    QObject::connect(keys_.get(), &KeyPreview::keyPressed, &f,
+                     [this](int key, Qt::KeyboardModifiers modifiers) {
+                         if (key == Qt::Key_F && modifiers == Qt::ControlModifier &&
+                             !KeyPreview::TypingInTextBox(*form_))
+                             showSearch();
+                     });
+}
+
+// The deck for the flashcard program is gathered on a thread of its own, the dictionary giving
+// the form of each notebook word in its sentence.
+void Program::assembleExport() {
+    Form1& f = *form_;
+    AnkiExportDialog::Sources sources{f.state.ProgramDir,
+                                      [this] {
+                                          QStringList names;
+                                          for (const Course& c : courses_->library().courses())
+                                              names << c.name;
+                                          return names;
+                                      },
+                                      [this](const QString& word) {
+                                          const WordLookupResult found = dictionary_->LookUp(word);
+                                          return found.how == WordLookupResult::How::None
+                                                     ? QString()
+                                                     : found.headword;
+                                      }};
+    ankiExport_ = std::make_unique<AnkiExportDialog>(f.widget(), platform_.files, platform_.notices,
+                                                     std::move(sources));
+    QObject::connect(review_.get(), &ReviewView::exportRequested, ankiExport_.get(),
+                     &AnkiExportDialog::Open);
+}
+
+// The review tab, its search section shown, the keys in the search box.
+void Program::showSearch() {
+    switcher_->SelectView(ViewMode::Review);
+    review_->ShowSearch();
+    searchPanel_->FocusSearchBox();
 }
 
 // The study record hears the dictation's checks, the card's grades and the popup's words; the
-// notebook's words are marked wherever word tiles show.
+// notebook's words are marked wherever word tiles show; the review tab shows what is due, runs
+// the review rounds and keeps the notebook.
 void Program::assembleStudy() {
     Form1& f = *form_;
     study_ = std::make_unique<StudySession>(f.state.ProgramDir, platform_.notices);
@@ -122,6 +199,26 @@ void Program::assembleStudy() {
     grades_ = std::make_unique<CardGrades>(f, *study_, *display_);
     display_->Add(*grades_);
     QObject::connect(keys_.get(), &KeyPreview::keyDown, grades_.get(), &CardGrades::KeyDown);
+    review_ = std::make_unique<ReviewView>(f, *study_, platform_.wordPlayer, *marks_, *switcher_);
+    QObject::connect(keys_.get(), &KeyPreview::keyDown, review_.get(), &ReviewView::KeyDown);
+}
+
+// The card's voices: "播放" follows the takes of each sentence, the round ends when the learner
+// moves on and plays the takes in the order practice sets, the panel shows and scores them.
+void Program::assembleSpeaking() {
+    Form1& f = *form_;
+    display_->Add(*recording_);
+    round_ = std::make_unique<SpeakingRound>(f, *recording_, platform_.recorder,
+                                             platform_.lessonPlayer, *starter_);
+    round_->SetOriginalFirst([this] { return practice_->settings().originalFirst; });
+    starter_->AddListener(*round_);
+    display_->Add(*round_);
+    speaking_ = std::make_unique<SpeakingPanel>(
+        f, *round_, *recording_, *study_, *display_,
+        SpeakingDevices{platform_.recorder, platform_.lessonPlayer, platform_.notices});
+    starter_->AddListener(*speaking_);
+    display_->Add(*speaking_);
+    QObject::connect(keys_.get(), &KeyPreview::keyDown, speaking_.get(), &SpeakingPanel::KeyDown);
 }
 
 // The practice engine follows every sentence start and answers at every sentence's end; blind
@@ -209,6 +306,8 @@ void Program::Start() {
     startup_->Run();
     // The record opens once the window is up; a damaged one is told over the window.
     QTimer::singleShot(0, study_.get(), [this] { study_->Open(); });
+    // The search index catches up with the library on a thread of its own once the window is up.
+    QTimer::singleShot(0, librarySearch_.get(), [this] { librarySearch_->StartUpdate(); });
 }
 
 } // namespace lumeport

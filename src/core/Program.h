@@ -9,6 +9,7 @@
 
 namespace lumeport {
 
+class AnkiExportDialog;
 class BannerLink;
 class CardGrades;
 class NotebookMarks;
@@ -16,8 +17,10 @@ class StudySession;
 class BlindListening;
 class EventLog;
 class LoggedMediaPlayer;
+class LoggedNotices;
 class PracticeEngine;
 class PracticeView;
+class ReviewView;
 class SentenceTiming;
 class CourseSelection;
 class DictationView;
@@ -27,14 +30,21 @@ class Dictionary;
 class Form1;
 class FullTextView;
 class KeyPreview;
+class LessonJump;
 class LessonLoading;
+class LibrarySearch;
 class NotesView;
+class SearchPanel;
+class SearchPlaylist;
 class SentenceCardView;
 class SentenceDisplay;
 class SentenceList;
 class SentenceStarter;
 class SentenceTracker;
 class SideLaunchers;
+class SpeakingPanel;
+class SpeakingRound;
+class SpokenTakes;
 class Startup;
 class SubtitleBarControls;
 class TranslationView;
@@ -68,6 +78,8 @@ public:
     SentenceCardView& card() { return *card_; }
     NotesView& notes() { return *notes_; }
     VoiceRecording& recording() { return *recording_; }
+    SpeakingRound& speakingRound() { return *round_; }
+    SpeakingPanel& speaking() { return *speaking_; }
     SideLaunchers& launchers() { return *launchers_; }
     WordPopupView& popup() { return *popup_; }
     Dictionary& dictionary() { return *dictionary_; }
@@ -76,17 +88,29 @@ public:
     SentenceStarter& starter() { return *starter_; }
     StudySession& study() { return *study_; }
     CardGrades& grades() { return *grades_; }
+    ReviewView& review() { return *review_; }
+    LibrarySearch& librarySearch() { return *librarySearch_; }
+    LessonJump& lessonJump() { return *lessonJump_; }
+    SearchPlaylist& playlist() { return *playlist_; }
+    SearchPanel& searchPanel() { return *searchPanel_; }
+    AnkiExportDialog& ankiExport() { return *ankiExport_; }
 
 private:
     void assembleDisplay();
     void assembleImport();
     void assemblePractice();
     void assembleStudy();
+    void assembleSpeaking();
+    void assembleSearch();
+    void assembleExport();
+    void showSearch();
     void close();
 
     std::unique_ptr<EventLog> log_;
     std::unique_ptr<LoggedMediaPlayer> loggedPlayer_;
-    // The outside world as the program uses it: the lesson player's plays and pauses logged.
+    std::unique_ptr<LoggedNotices> loggedNotices_;
+    // The outside world as the program uses it: the lesson player's plays and pauses, and the
+    // failures told, logged.
     Platform platform_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<WindowChrome> chrome_;
@@ -105,6 +129,7 @@ private:
     std::unique_ptr<DictationView> dictation_;
     std::unique_ptr<SentenceCardView> card_;
     std::unique_ptr<NotesView> notes_;
+    std::unique_ptr<SpokenTakes> takes_;
     std::unique_ptr<VoiceRecording> recording_;
     std::unique_ptr<SideLaunchers> launchers_;
     std::unique_ptr<ViewSwitcher> switcher_;
@@ -120,6 +145,14 @@ private:
     std::unique_ptr<StudySession> study_;
     std::unique_ptr<NotebookMarks> marks_;
     std::unique_ptr<CardGrades> grades_;
+    std::unique_ptr<SpeakingRound> round_;
+    std::unique_ptr<SpeakingPanel> speaking_;
+    std::unique_ptr<ReviewView> review_;
+    std::unique_ptr<LibrarySearch> librarySearch_;
+    std::unique_ptr<LessonJump> lessonJump_;
+    std::unique_ptr<SearchPlaylist> playlist_;
+    std::unique_ptr<SearchPanel> searchPanel_;
+    std::unique_ptr<AnkiExportDialog> ankiExport_;
 };
 
 } // namespace lumeport

@@ -66,11 +66,13 @@ AnkiExportDialog::~AnkiExportDialog() {
 }
 
 void AnkiExportDialog::build() {
+    setMinimumWidth(420); // the lines below read whole, not wrapped word by word
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("课程："), this), 0, 0);
     course_ = new QComboBox(this);
     course_->setMinimumWidth(260);
     grid->addWidget(course_, 0, 1);
+    grid->setColumnStretch(1, 1);
     auto* contents = new QLabel(QStringLiteral("导出生词本里的单词和复习过的句子，"
                                                "句子带有原声片段。"),
                                 this);

@@ -111,8 +111,10 @@ void ReviewView::ShowSection(Section section) {
     stack_->setCurrentWidget(page);
     if (section != Section::Review) round_->Silence();
     Refresh();
-    if (!shown() || section == Section::Search) return;
-    if (section == Section::Notebook)
+    if (!shown()) return;
+    if (section == Section::Search)
+        search_->setFocus(Qt::OtherFocusReason); // its focus proxy, the search box
+    else if (section == Section::Notebook)
         notebook_->tree()->setFocus();
     else
         form_.ReviewKeys->setFocus();

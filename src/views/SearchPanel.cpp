@@ -62,6 +62,7 @@ SearchPanel::SearchPanel(LibrarySearch& search, SearchPlaylist& playlist, QWidge
 
 void SearchPanel::build() {
     box_ = new QLineEdit(this);
+    setFocusProxy(box_); // the section shown gives its box the keys
     box_->setPlaceholderText(QStringLiteral("在所有课程中搜索句子：英文或中文"));
     box_->setClearButtonEnabled(true);
     playAll_ = new QPushButton(QStringLiteral("全部播放"), this);

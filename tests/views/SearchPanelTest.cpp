@@ -6,6 +6,7 @@
 #include "SearchPanel.h"
 
 #include "LibrarySearch.h"
+#include "ReviewView.h"
 #include "SearchHitList.h"
 #include "SearchPlaylist.h"
 #include "SentenceTracker.h"
@@ -160,6 +161,15 @@ TEST_F(SearchPanelTest, ControlFShowsTheReviewTabWithTheKeysInTheSearchBox) {
     QTest::keyClick(focused() ? focused() : form().widget(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(program().switcher().viewMode(), ViewMode::Review);
     EXPECT_EQ(panel().focusWidget(), panel().searchBox());
+
+    // The section's own button does the same, so typing goes straight into the box.
+    click(form().Label1[IndexOf(ViewMode::Play)]);
+    click(form().Label1[IndexOf(ViewMode::Review)]);
+    program().review().ShowSection(ReviewView::Section::Review);
+    QPushButton* searchButton = program().review().sectionButton(ReviewView::Section::Search);
+    QTest::mouseClick(searchButton, Qt::LeftButton);
+    QTest::keyClicks(focused(), "easy");
+    EXPECT_EQ(panel().searchBox()->text(), "easy");
 }
 
 TEST_F(SearchPanelTest, TheTotalIsToldWhenMoreSentencesMatchThanAreShown) {
