@@ -4,6 +4,7 @@
 #include "DueForecastChart.h"
 #include "IntervalText.h"
 #include "LocalDays.h"
+#include "RetentionChoice.h"
 #include "ReviewCardPanel.h"
 #include "ReviewHeatMap.h"
 #include "ReviewLook.h"
@@ -50,7 +51,10 @@ void ReviewSection::build(std::function<QString(const QString&)> headwordOf) {
     counts_ = ReviewLabel(ChineseFont(10, true), this);
     start_ = ReviewButton(QStringLiteral("开始复习"), this);
     start_->setToolTip(QStringLiteral("空格键"));
+    retention_ = new RetentionChoice(study_, this);
     top->addWidget(counts_, 1);
+    top->addWidget(retention_);
+    top->addSpacing(12);
     top->addWidget(start_);
     column->addLayout(top);
     status_ = ReviewLabel(ChineseFont(10), this);
@@ -72,6 +76,7 @@ void ReviewSection::Refresh() {
     if (!record) {
         counts_->setText(QStringLiteral("学习记录打不开，复习暂时不能用。"));
         start_->setEnabled(false);
+        retention_->Refresh();
         return;
     }
     const Instant now = study_.Now();
@@ -80,6 +85,7 @@ void ReviewSection::Refresh() {
     counts_->setText(
         QStringLiteral("今天到期：句子 %1 个，单词 %2 个").arg(due.sentences).arg(due.words));
     dueNow_ = !record->dueCards(now, 1).empty();
+    retention_->Refresh();
     const QDate today = localDay(now, zone);
     heatMap_->SetDays(record->reviewsPerDay(now, zone, ReviewHeatMap::DaysShown(today)));
     forecast_->SetDays(record->dueForecast(now, zone, kForecastDays));

@@ -14,6 +14,7 @@ namespace lumeport {
 class DueForecastChart;
 class ReviewCardPanel;
 class ReviewHeatMap;
+class RetentionChoice;
 class ReviewRound;
 class StudySession;
 
@@ -37,6 +38,7 @@ public:
     // What comes next, between rounds.
     QLabel* status() const { return status_; }
     ReviewCardPanel* card() const { return card_; }
+    RetentionChoice* retention() const { return retention_; }
     ReviewHeatMap* heatMap() const { return heatMap_; }
     DueForecastChart* forecast() const { return forecast_; }
 
@@ -50,6 +52,7 @@ private:
     ReviewRound& round_;
     QLabel* counts_ = nullptr;
     QPushButton* start_ = nullptr;
+    RetentionChoice* retention_ = nullptr;
     QLabel* status_ = nullptr;
     ReviewCardPanel* card_ = nullptr;
     ReviewHeatMap* heatMap_ = nullptr;

@@ -135,6 +135,18 @@ bool StudySession::RestoreWord(const NotebookEntry& entry) {
     return true;
 }
 
+double StudySession::DesiredRetention() {
+    StudyRecord* r = record();
+    return r ? r->desiredRetention() : SchedulerSettings{}.desiredRetention;
+}
+
+bool StudySession::SetDesiredRetention(double retention) {
+    StudyRecord* r = record();
+    if (!r || !r->setDesiredRetention(retention)) return false;
+    emit changed();
+    return true;
+}
+
 bool StudySession::InNotebook(const QString& headword) {
     return NotebookHeadwords().contains(headword);
 }

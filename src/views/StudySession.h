@@ -61,6 +61,10 @@ public:
     // though met again where and when it was last met, which is that same meeting.
     bool RestoreWord(const NotebookEntry& entry);
     bool InNotebook(const QString& headword);
+    // The share of cards the schedule aims to have remembered when they come due (0.80..0.95);
+    // the default without a record. A new aim changes every interval from the next grade on.
+    double DesiredRetention();
+    bool SetDesiredRetention(double retention);
     // Every notebook headword; empty without a record.
     const QSet<QString>& NotebookHeadwords();
 

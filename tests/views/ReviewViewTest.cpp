@@ -8,6 +8,7 @@
 #include "DueForecastChart.h"
 #include "LocalDays.h"
 #include "NotebookModel.h"
+#include "RetentionChoice.h"
 #include "ReviewCardPanel.h"
 #include "ReviewHeatMap.h"
 #include "ReviewRound.h"
@@ -19,6 +20,8 @@
 #include "WordForms.h"
 #include "support/ProgramFixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -55,7 +58,7 @@ protected:
         QWidget* target = focused() ? focused() : form().widget();
         QTest::keyClick(target, Qt::Key(key));
     }
-    void clickButton(QPushButton* button) {
+    void clickButton(QWidget* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
     // Looks up word tile n of the sentence shown and puts it in the notebook.
@@ -166,6 +169,23 @@ TEST_F(ReviewViewTest, TheKeysActOnlyWhileTheTabIsShownAndTheAnswerIsOpen) {
     EXPECT_FALSE(review().round().running());
     EXPECT_EQ(program().study().record()->reviewsOf(1).size(), 1u);
     EXPECT_TRUE(section().status()->text().contains("10分钟后到期"));
+}
+
+TEST_F(ReviewViewTest, TheLearnersAimForTheScheduleIsChosenAndKept) {
+    copySampleCourse();
+    startAt(kFirstDay);
+    openTab(ViewMode::Review);
+    QComboBox* box = section().retention()->box();
+    EXPECT_EQ(box->currentText(), "90%");
+
+    clickButton(box); // the list opens; Home goes to "80%", Enter chooses it
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(program().study().DesiredRetention(), 0.80);
+    EXPECT_DOUBLE_EQ(StudyRecord(dir_.path()).desiredRetention(), 0.80); // on disk
+    EXPECT_EQ(box->currentText(), "80%");
 }
 
 // ---- a round's cards
