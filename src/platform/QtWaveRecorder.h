@@ -3,6 +3,7 @@
 // recording held in memory in the template's format. Without a device nothing is recorded or
 // heard, and nothing fails either.
 
+#include "WaveFileFormat.h"
 #include "WaveRecorder.h"
 
 #include <QAudioFormat>
@@ -27,6 +28,10 @@ public:
     void Stop() override;
     void PlayFromStart() override;
     bool IsRecording() const override;
+    QByteArray RecordingAsWave() const override;
+    void PlayFile(const QString& path) override;
+    bool IsPlaying() const override;
+    double PlayedSeconds() const override;
 
     // What was recorded (for tests) and what has been handed to the loudspeaker.
     QByteArray recording() const { return recording_; }
@@ -35,10 +40,13 @@ public:
 
 private:
     void takeRecorded();
+    void play(const QByteArray& samples, const WaveFormat& format);
 
-    QAudioFormat format_;
+    WaveFormat wave_;     // the template's format, as a wave file declares it
+    QAudioFormat format_; // the same, as the sound library takes it
     QByteArray recording_;
     QBuffer playBuffer_;
+    double playingSeconds_ = 0; // the length of what plays
     std::unique_ptr<QAudioSource> source_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* microphone_ = nullptr; // the source's, while it records

@@ -1,7 +1,9 @@
 #pragma once
-// The learner's voice: a wave-audio device that records from the microphone and plays the
-// recording back. It holds one recording at a time; nothing is saved.
+// The learner's voice: a wave-audio device that records from the microphone and plays sound
+// back, the recording it holds or a take kept in a wave file. It holds one recording at a time;
+// keeping it is the caller's business (RecordingAsWave).
 
+#include <QByteArray>
 #include <QString>
 
 namespace lumeport {
@@ -21,6 +23,16 @@ public:
     // Plays the recording from its beginning, not waiting for it.
     virtual void PlayFromStart() = 0;
     virtual bool IsRecording() const = 0;
+
+    // The recording held, as a whole wave file in the template's format; empty before any.
+    virtual QByteArray RecordingAsWave() const = 0;
+    // Plays a wave file from its beginning, not waiting for it; whatever played is cut off. A
+    // file that cannot be read plays nothing.
+    virtual void PlayFile(const QString& path) = 0;
+    // Whether sound is playing: a recording or a file, until its last sample is heard.
+    virtual bool IsPlaying() const = 0;
+    // How far what plays (or last played) has got, in seconds of its sound.
+    virtual double PlayedSeconds() const = 0;
 };
 
 } // namespace lumeport

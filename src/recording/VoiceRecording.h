@@ -1,8 +1,13 @@
 #pragma once
 // The learner's own voice on the sentence card: "录音" records until "停止", "播放" plays the
-// recording from its beginning, "原音" plays the lesson's sentence again to compare. Each
-// recording starts on a freshly opened device, so only the latest one is kept; nothing is
-// saved. A device that fails changes nothing the learner sees: the buttons behave the same.
+// newest take of the current sentence from its beginning, "原音" plays the lesson's sentence
+// again to compare. Every recording is kept as a take of the sentence it was started on
+// (SpokenTakes); the speaking round records and plays through the same steps, so the buttons
+// always show what the device does. A device that fails changes nothing the learner sees: the
+// buttons behave the same, and a recording that holds nothing is no take.
+
+#include "SentencePlace.h"
+#include "SpokenTakes.h"
 
 #include <QObject>
 
@@ -16,11 +21,11 @@ class WaveRecorder;
 inline const QString RecordCaption = QStringLiteral("录音");
 inline const QString StopCaption = QStringLiteral("停止");
 
-class VoiceRecording : public QObject {
+class VoiceRecording : public QObject, public SentencePlace {
     Q_OBJECT
 public:
     VoiceRecording(Form1& form, WaveRecorder& recorder, MediaPlayer& lessonPlayer,
-                   Transport& transport);
+                   Transport& transport, const SpokenTakes& takes);
 
     // Start-up, and the start of every recording: the device closed, then opened on
     // Recorder.wav, whose format the recording takes.
@@ -29,11 +34,40 @@ public:
     void ClickPlay();   // UserVoiceCommand
     bool recording() const;
 
+    // Records the current sentence's next take.
+    void StartRecording();
+    // Ends the recording and keeps it as the newest take of the sentence it was started on.
+    std::optional<TakeFile> StopRecording();
+    // Plays a take from its beginning.
+    void PlayTake(const QString& path);
+    // The take last played, whether or not it still plays.
+    const QString& playedTake() const { return playedTake_; }
+
+    // The current sentence as the place of its takes.
+    TakePlace currentPlace() const;
+    const SpokenTakes& takes() const { return takes_; }
+
+    // "播放" is there for a sentence that has a take.
+    void ShowSentence() override;
+
+signals:
+    // A click on "录音"/"停止" or "播放", before the button acts.
+    void buttonPressed();
+    void takeSaved(const TakePlace& place, const TakeFile& take);
+    // The file and why, for the learner.
+    void takeNotSaved(const QString& error);
+    void takePlaying(const QString& path);
+
 private:
+    void stopByButton();
+
     Form1& form_;
     WaveRecorder& recorder_;
     MediaPlayer& player_;
     Transport& transport_;
+    const SpokenTakes& takes_;
+    TakePlace recorded_; // the sentence the running recording is a take of
+    QString playedTake_;
 };
 
 } // namespace lumeport

@@ -30,6 +30,20 @@ namespace lumeport {
 
 class SqlDatabase;
 
+// A spoken take of a sentence as the record keeps it: its number among the sentence's takes,
+// its file, when it was recorded, and what the comparison with the lesson's original gave.
+struct StoredTake {
+    int take = 0;
+    QString path; // below the ProgramDir, as the caller gave it
+    Instant recordedAt;
+    std::optional<int> intonation; // 0..100; nothing when there was too little to judge
+    std::optional<int> rhythm;
+    double voicedTake = 0; // the share of each sound's speech that is voiced, 0..1
+    double voicedOriginal = 0;
+
+    bool operator==(const StoredTake&) const = default;
+};
+
 class StudyRecord {
 public:
     // `now` names a damaged record that is set aside.
@@ -101,6 +115,17 @@ public:
     std::vector<StudyCard> gradedSentences(const QString& course = {}) const;
     // Every review of the card, oldest first.
     std::vector<LoggedReview> reviewsOf(CardId card) const;
+
+    // ---- The learner's spoken takes of a sentence and their scores (StudyTakes.cpp)
+
+    // Keeps take `take.take` of the sentence, replacing one of that number kept before. False
+    // when it could not be stored.
+    bool recordTake(const StudySentence& sentence, const StoredTake& take);
+    // The takes of the sentence (its place and English), the newest first.
+    std::vector<StoredTake> takesOf(const StudySentence& sentence) const;
+    // Forgets the takes of the sentence's place whose files are gone; relative paths are below
+    // `programDir`. How many were forgotten, or nothing when the record could not be changed.
+    std::optional<int> forgetDeletedTakes(const StudySentence& sentence, const QString& programDir);
 
 private:
     std::optional<SchedulerCard> gradeInTransaction(CardId card, Rating rating, Instant now);

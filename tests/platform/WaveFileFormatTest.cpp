@@ -1,5 +1,6 @@
 // The format of the recording template: read from the "fmt " chunk wherever it stands, and
-// nothing from a file that declares no format a recording can take.
+// nothing from a file that declares no format a recording can take. A take's sound: read from
+// its "data" chunk as far as the file holds whole frames, and written so it reads back the same.
 
 #include "WaveFileFormat.h"
 
@@ -64,6 +65,47 @@ TEST(WaveFileFormat, OnlyARecordableDeclaredFormatIsTaken) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WaveFileFormat(c.bytes), c.format) << c.what;
+}
+
+TEST(WaveFileFormat, ATakesSoundIsWholeFramesWithinTheFile) {
+    const QByteArray stereo16 = fmt(1, 2, 22050, 16); // four bytes a frame
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::optional<QByteArray> samples;
+    } cases[] = {
+        {"as written", wave(stereo16 + chunk("data", "abcdefgh")), "abcdefgh"},
+        {"after other chunks", wave(chunk("LIST", "x") + stereo16 + chunk("data", "abcd")), "abcd"},
+        {"a part frame at the end", wave(stereo16 + chunk("data", "abcdefg")), "abcd"},
+        {"claiming more than the file holds", wave(stereo16 + "data" + le32(4000) + "abcdefghij"),
+         "abcdefgh"},
+        {"no data chunk", wave(stereo16), std::nullopt},
+        {"no format", wave(chunk("data", "abcd")), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<WaveSound> sound = ReadWaveSound(c.bytes);
+        ASSERT_EQ(sound.has_value(), c.samples.has_value()) << c.what;
+        if (sound) {
+            EXPECT_EQ(sound->samples.toByteArray(), *c.samples) << c.what;
+        }
+    }
+}
+
+TEST(WaveFileFormat, AWrittenTakeReadsBackInItsFormat) {
+    const WaveFormat formats[] = {{16000, 1, WaveSampleFormat::Int16},
+                                  {8000, 1, WaveSampleFormat::UInt8},
+                                  {48000, 2, WaveSampleFormat::Float}};
+    const QByteArray samples = "0123456789abcdefg"; // 17 bytes: a part frame in most formats
+    for (const WaveFormat& format : formats) {
+        const QByteArray file = WaveFileBytes(format, samples);
+        const qsizetype whole = samples.size() - samples.size() % WaveFrameBytes(format);
+        EXPECT_EQ(file.size() % 2, 0) << "chunks are padded to an even size";
+        EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 4), quint32(file.size() - 8));
+        const std::optional<WaveSound> sound = ReadWaveSound(file);
+        ASSERT_TRUE(sound) << format.sampleRate;
+        EXPECT_EQ(sound->format, format);
+        EXPECT_EQ(sound->samples.toByteArray(), samples.first(whole));
+    }
 }
 
 } // namespace

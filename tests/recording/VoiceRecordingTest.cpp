@@ -23,6 +23,10 @@ protected:
     }
     FakeWaveRecorder& recorder() { return world_.recorder; }
     QString openTemplate() { return "open " + path("Recorder.wav"); }
+    // Playing take k of the first sentence.
+    QString playTake(int k) {
+        return "play " + path(QStringLiteral("Recordings/Wandervale/1/1-%1.wav").arg(k));
+    }
 };
 
 TEST_F(VoiceRecordingTest, StartUpOpensTheDeviceOnTheTemplate) {
@@ -49,7 +53,7 @@ TEST_F(VoiceRecordingTest, StopPausesTheLessonAndPlayBackBecomesPossible) {
 
     recorder().calls.clear();
     click(f.UserVoiceCommand);
-    EXPECT_EQ(recorder().calls, QStringList({"play"}));
+    EXPECT_EQ(recorder().calls, QStringList({playTake(1)}));
 }
 
 TEST_F(VoiceRecordingTest, PlayWhileRecordingStopsTheRecordingFirst) {
@@ -58,7 +62,8 @@ TEST_F(VoiceRecordingTest, PlayWhileRecordingStopsTheRecordingFirst) {
     click(form().RecordCommand);
     click(form().UserVoiceCommand);
     EXPECT_EQ(form().RecordCommand->caption(), "录音");
-    EXPECT_EQ(recorder().calls.mid(recorder().calls.size() - 2), QStringList({"stop", "play"}));
+    EXPECT_EQ(recorder().calls.mid(recorder().calls.size() - 2),
+              QStringList({"stop", playTake(2)}));
 }
 
 TEST_F(VoiceRecordingTest, TheOriginalPlaysTheSentenceAgain) {

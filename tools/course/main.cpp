@@ -9,8 +9,10 @@
 //                                     a deck for the flashcard program, with sound clips
 //   lumeport-course due [PROGRAMDIR] [--at TIME]
 //                                     the sentences and words due for review, as JSON lines
+//   lumeport-course compare ORIGINAL TAKE  a learner's take scored against the original, as JSON
 // A ProgramDir left out is the one the installed program uses (~/.local/share/lumeport).
 
+#include "CompareCommand.h"
 #include "CourseCheck.h"
 #include "Dictionary.h"
 #include "DocumentText.h"
@@ -39,7 +41,8 @@ int usage() {
                "[--title TEXT]\n"
                "       lumeport-course export-anki [PROGRAMDIR] OUT.apkg [--course NAME] "
                "[--all]\n"
-               "       lumeport-course due [PROGRAMDIR] [--at TIME]\n",
+               "       lumeport-course due [PROGRAMDIR] [--at TIME]\n"
+               "       lumeport-course compare ORIGINAL TAKE\n",
                stderr);
     return Unusable;
 }
@@ -105,6 +108,7 @@ int main(int argc, char* argv[]) {
     if (!args.isEmpty() && args[0] == "import") return RunImport(args.mid(1));
     if (!args.isEmpty() && args[0] == "export-anki") return RunExportAnki(args.mid(1));
     if (!args.isEmpty() && args[0] == "due") return RunDue(args.mid(1));
+    if (!args.isEmpty() && args[0] == "compare") return RunCompare(args.mid(1));
     if (!args.isEmpty() && args[0] == "check") return check(args.mid(1));
     if (args.size() == 3 && args[0] == "lookup") return lookUp(args[1], args[2]);
     if (args.size() != 2) return usage();
