@@ -198,9 +198,9 @@ void Program::assembleStudy() {
     popup_->SetStudy(*study_);
     grades_ = std::make_unique<CardGrades>(f, *study_, *display_);
     display_->Add(*grades_);
-    QObject::connect(keys_.get(), &KeyPreview::keyDown, grades_.get(), &CardGrades::KeyDown);
+    QObject::connect(keys_.get(), &KeyPreview::keyPressedOnce, grades_.get(), &CardGrades::KeyDown);
     review_ = std::make_unique<ReviewView>(f, *study_, platform_.wordPlayer, *marks_, *switcher_);
-    QObject::connect(keys_.get(), &KeyPreview::keyDown, review_.get(), &ReviewView::KeyDown);
+    QObject::connect(keys_.get(), &KeyPreview::keyPressedOnce, review_.get(), &ReviewView::KeyDown);
 }
 
 // The card's voices: "播放" follows the takes of each sentence, the round ends when the learner
@@ -218,7 +218,8 @@ void Program::assembleSpeaking() {
         SpeakingDevices{platform_.recorder, platform_.lessonPlayer, platform_.notices});
     starter_->AddListener(*speaking_);
     display_->Add(*speaking_);
-    QObject::connect(keys_.get(), &KeyPreview::keyDown, speaking_.get(), &SpeakingPanel::KeyDown);
+    QObject::connect(keys_.get(), &KeyPreview::keyPressedOnce, speaking_.get(),
+                     &SpeakingPanel::KeyDown);
 }
 
 // The practice engine follows every sentence start and answers at every sentence's end; blind

@@ -62,7 +62,10 @@ std::optional<TakeFile> VoiceRecording::StopRecording() {
     form_.RecordCommand->setCaption(RecordCaption);
     recorder_.Stop();
     const QByteArray wave = recorder_.RecordingAsWave();
-    if (wave.isEmpty()) return std::nullopt;
+    if (wave.isEmpty()) {
+        emit nothingRecorded();
+        return std::nullopt;
+    }
     const SavedTake saved = takes_.save(recorded_, wave);
     ShowSentence();
     if (!saved.take) {

@@ -56,6 +56,8 @@ signals:
     void takeSaved(const TakePlace& place, const TakeFile& take);
     // The file and why, for the learner.
     void takeNotSaved(const QString& error);
+    // The recorder gave no sound at all (no microphone, or one the system would not open).
+    void nothingRecorded();
     void takePlaying(const QString& path);
 
 private:

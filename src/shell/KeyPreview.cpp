@@ -26,6 +26,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         emit keyDown(key->key());
         emit keyPressed(key->key(), key->modifiers());
+        if (!key->isAutoRepeat()) emit keyPressedOnce(key->key());
     }
     return false;
 }

@@ -22,6 +22,10 @@ signals:
     void keyDown(int key);
     // The same key with the modifiers held.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // A key pressed anew, not repeated by being held: for keys that act once per press (a
+    // grade, the speaking round), where a held key would grade many cards or stop a recording
+    // it has just started.
+    void keyPressedOnce(int key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

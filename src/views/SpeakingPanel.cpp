@@ -83,6 +83,10 @@ SpeakingPanel::SpeakingPanel(Form1& form, SpeakingRound& round, VoiceRecording& 
     connect(&voice, &VoiceRecording::takeNotSaved, this, [this](const QString& error) {
         notSaved_.Tell(QStringLiteral("这次录音没能保存：\n") + error);
     });
+    connect(&voice, &VoiceRecording::nothingRecorded, this, [this] {
+        problem_ = NothingRecordedText;
+        form_.SpeakingPicture->widget()->update();
+    });
     connect(&watcher_, &QFutureWatcher<TakeAnalysis>::finished, this, [this] {
         if (watcher_.future().resultCount() > 0) takeAnalysis(watcher_.result());
     });
@@ -265,13 +269,17 @@ void SpeakingPanel::StepCursor() {
 QString SpeakingPanel::rowText(int row) const {
     const Row& r = rows_[std::size_t(row)];
     const QString when = r.file.written.toString(QStringLiteral("MM-dd HH:mm"));
-    return when + QStringLiteral("  ") + (r.stored ? scoresText(*r.stored) : QStringLiteral("…"));
+    if (r.stored) return when + QStringLiteral("  ") + scoresText(*r.stored);
+    return when + QStringLiteral("  ") + (analysing_ ? QStringLiteral("…") : QStringLiteral("—"));
 }
 
 QString SpeakingPanel::scoreLine() const {
     if (shownTake_.isEmpty()) return QStringLiteral("按 R 跟读本句");
     const int row = rowOf(shownTake_);
-    if (row < 0 || !rows_[std::size_t(row)].stored) return QStringLiteral("正在分析…");
+    if (row < 0 || !rows_[std::size_t(row)].stored)
+        // Without the original's sound or a readable take there is nothing to score; the
+        // picture says why.
+        return analysing_ ? QStringLiteral("正在分析…") : QStringLiteral("无法评分");
     return scoresText(*rows_[std::size_t(row)].stored);
 }
 

@@ -37,6 +37,9 @@ enum class RoundStage;
 inline const QString RoundIdleCaption = QStringLiteral("跟读（R）");
 inline const QString RoundRecordingCaption = QStringLiteral("停止录音（R）");
 inline const QString RoundPlayingCaption = QStringLiteral("结束（R）");
+// Said on the card when a recording gave no sound at all.
+inline const QString NothingRecordedText =
+    QStringLiteral("没有录到声音：请检查麦克风是否接好并允许录音。");
 
 struct SpeakingDevices {
     WaveRecorder& recorder;
@@ -71,6 +74,8 @@ public:
     // The take drawn (its path), or empty for the original alone.
     const QString& shownTake() const { return shownTake_; }
     QString scoreLine() const;
+    // Why the picture shows no comparison, for the learner; empty when nothing is wrong.
+    const QString& problem() const { return problem_; }
     bool analysing() const { return analysing_; }
     const std::optional<SpeechComparison>& comparison() const { return comparison_; }
     std::optional<double> cursorSeconds() const { return cursor_; }

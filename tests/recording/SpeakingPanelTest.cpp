@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <functional>
 
@@ -142,6 +143,19 @@ TEST_F(SpeakingPanelTest, ATakeThatCannotBeWrittenIsToldAndTheOthersStay) {
     EXPECT_EQ(listedTakes(), std::vector<int>{1});
     click(form().UserVoiceCommand);
     EXPECT_EQ(played(), "play " + takePath(1));
+}
+
+TEST_F(SpeakingPanelTest, AHeldKeyStartsOneRecordingAndASilentMicrophoneIsSaidOnTheCard) {
+    recorder().wave.clear(); // the device gives no sound at all
+    for (bool repeated : {false, true, true}) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, "r", repeated);
+        QApplication::sendEvent(focused() ? focused() : form().widget(), &held);
+    }
+    EXPECT_EQ(round().stage(), RoundStage::Recording); // the repeats neither stop nor restart it
+    pressR();
+    EXPECT_EQ(round().stage(), RoundStage::Idle);
+    EXPECT_EQ(panel().problem(), NothingRecordedText);
+    EXPECT_TRUE(panel().rows().empty());
 }
 
 TEST_F(SpeakingPanelTest, RIsTheLearnersTextInATextBoxAndNothingOutsideTheCard) {

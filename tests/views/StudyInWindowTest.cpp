@@ -9,6 +9,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -113,6 +114,13 @@ TEST_F(StudyInWindowTest, TheCardGradesByItsButtonsAndKeysButNotWhileTheNoteIsTy
     EXPECT_EQ(f.GradeResult->caption(), "良好 · 10分钟后复习");
     click(f.GradeCommand[4]);
     EXPECT_EQ(ratingsOf(1), (std::vector<Rating>{Rating::Good, Rating::Easy}));
+
+    // A key held down repeats; only its first press grades.
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2", true);
+        QApplication::sendEvent(focused(), &held);
+    }
+    EXPECT_EQ(ratingsOf(1).size(), 2u);
 
     f.Text11->setFocus(); // the note box: the digits are the learner's text
     QTest::keyClick(f.Text11->widget(), Qt::Key_1);
