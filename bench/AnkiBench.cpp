@@ -137,6 +137,9 @@ void BM_DeckFromFiveHundredGradedSentences(benchmark::State& state) {
         benchmark::DoNotOptimize(deck.request.words.size());
     }
 }
-BENCHMARK(BM_DeckFromFiveHundredGradedSentences)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckFromFiveHundredGradedSentences)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace

@@ -203,7 +203,10 @@ void BM_UpdateUnchangedLibrary(benchmark::State& state) {
     if (!summary.ok || summary.lessonsKept != kCourses * kLessons)
         state.SkipWithError("lessons were read again");
 }
-BENCHMARK(BM_UpdateUnchangedLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateUnchangedLibrary)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 // An imported lesson of 60 sentences, read from its script and indexed, into the full index.
 void BM_IndexNewLesson(benchmark::State& state) {
@@ -225,7 +228,7 @@ void BM_IndexNewLesson(benchmark::State& state) {
     index.removeLesson(imported);
     QFile::remove(LessonScriptPath(programDir, imported.course, imported.lesson));
 }
-BENCHMARK(BM_IndexNewLesson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexNewLesson)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 void searchFor(benchmark::State& state, const QString& query) {
     SearchIndex& index = builtIndex();
@@ -240,18 +243,42 @@ void searchFor(benchmark::State& state, const QString& query) {
 void BM_Search(benchmark::State& state, const char* query) {
     searchFor(state, QString::fromUtf8(query));
 }
-BENCHMARK_CAPTURE(BM_Search, EnglishWord, "window")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Search, CommonWord, "the")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Search, EnglishPhrase, "take it easy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Search, CommonPhrase, "it is the")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Search, OneChineseCharacter, "我")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Search, TwoChineseCharacters, "我们")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Search, ChinesePhrase, "放松点")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Search, WordStart, "take it eas*")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Search, EnglishWord, "window")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Search, CommonWord, "the")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Search, EnglishPhrase, "take it easy")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Search, CommonPhrase, "it is the")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Search, OneChineseCharacter, "我")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Search, TwoChineseCharacters, "我们")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Search, ChinesePhrase, "放松点")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Search, WordStart, "take it eas*")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_SearchRareWord(benchmark::State& state) {
     searchFor(state, library().rareWord);
 }
-BENCHMARK(BM_SearchRareWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchRareWord)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace

@@ -71,7 +71,8 @@ double PixelsPerTwip(const Display& display) {
 } // namespace
 
 Program::Program(Platform& outside, const QString& programDir)
-    : log_(EventLogFromEnvironment([this] { return eventPlace(form_.get(), *loggedPlayer_); }))
+    : log_(EventLogFromEnvironment(programDir,
+                                   [this] { return eventPlace(form_.get(), *loggedPlayer_); }))
     , loggedPlayer_(std::make_unique<LoggedMediaPlayer>(outside.lessonPlayer, *log_))
     , loggedNotices_(std::make_unique<LoggedNotices>(outside.notices, *log_))
     , platform_{outside.display, *loggedPlayer_, outside.wordPlayer, *loggedNotices_,

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace lumeport {
 
@@ -56,20 +57,49 @@ QString copyWhole(const QString& from, const QString& to) {
     return out.commit() ? QString() : out.errorString();
 }
 
-// One sample file into the ProgramDir unless the learner has the path.
-void seedFile(const QString& relative, const QString& from, const QString& programDir,
+// One sample file into the ProgramDir unless the learner has the path. True when the path is
+// the learner's now, copied or theirs already.
+bool seedFile(const QString& relative, const QString& from, const QString& programDir,
               ProgramDirChoice& choice) {
     const QString to = programDir + '/' + relative;
-    if (occupied(to)) return;
+    if (occupied(to)) return true;
     QString error;
     if (!QDir().mkpath(QFileInfo(to).path()))
         error = QStringLiteral("cannot make its folder");
     else
         error = copyWhole(from, to);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
         ++choice.seeded;
-    else
-        choice.problems << QStringLiteral("%1: not copied from the sample (%2)").arg(to, error);
+        return true;
+    }
+    choice.problems << QStringLiteral("%1: not copied from the sample (%2)").arg(to, error);
+    return false;
+}
+
+// The sample files offered to this ProgramDir before, one relative path a line: a file the
+// learner deleted since is theirs to have deleted, and is not brought back.
+QString seededListPath(const QString& programDir) {
+    return programDir + QStringLiteral("/SETTING/seeded-files.txt");
+}
+
+QSet<QString> readSeededList(const QString& programDir) {
+    QFile file(seededListPath(programDir));
+    QSet<QString> seeded;
+    if (!file.open(QIODevice::ReadOnly)) return seeded;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty()) seeded.insert(QString::fromUtf8(line));
+    return seeded;
+}
+
+void writeSeededList(const QString& programDir, const QSet<QString>& seeded,
+                     ProgramDirChoice& choice) {
+    QStringList lines(seeded.begin(), seeded.end());
+    lines.sort();
+    QSaveFile file(seededListPath(programDir));
+    if (!QDir().mkpath(QFileInfo(file.fileName()).path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write((lines.join('\n') + '\n').toUtf8()) < 0 || !file.commit())
+        choice.problems << QStringLiteral("%1: cannot be written (%2)")
+                               .arg(file.fileName(), file.errorString());
 }
 
 } // namespace
@@ -101,11 +131,16 @@ ProgramDirChoice locateProgramDir(const QString& executableDir, const UserDirs& 
 
 void seedProgramDir(const QString& sampleDir, ProgramDirChoice& choice) {
     const QDir sample(sampleDir);
+    QSet<QString> offered = readSeededList(choice.path);
+    const qsizetype before = offered.size();
     QDirIterator files(sampleDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString from = files.next();
-        seedFile(sample.relativeFilePath(from), from, choice.path, choice);
+        const QString relative = sample.relativeFilePath(from);
+        if (offered.contains(relative)) continue;
+        if (seedFile(relative, from, choice.path, choice)) offered.insert(relative);
     }
+    if (offered.size() != before) writeSeededList(choice.path, offered, choice);
 }
 
 ProgramDirChoice prepareProgramDir(const QString& executableDir, const UserDirs& user) {

@@ -43,6 +43,7 @@ AVStream* firstAudioStream(AVFormatContext* input) {
 
 OpenedMedia openMedia(const QString& path) {
     AVFormatContext* raw = nullptr;
+    ffmpeg::QuietenLibraryLog();
     const QByteArray name = QFile::encodeName(path);
     int error = avformat_open_input(&raw, name.constData(), nullptr, nullptr);
     if (error < 0) return {nullptr, nullptr, failure("Cannot open", path, errorText(error))};

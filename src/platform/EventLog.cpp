@@ -1,5 +1,6 @@
 #include "EventLog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -43,10 +44,13 @@ void FileEventLog::Record(const QString& event, const QJsonObject& fields) {
     file_->file.write(Line(t, event, place_ ? place_() : EventPlace{}, fields));
 }
 
-std::unique_ptr<EventLog> EventLogFromEnvironment(std::function<EventPlace()> place) {
+std::unique_ptr<EventLog> EventLogFromEnvironment(const QString& programDir,
+                                                  std::function<EventPlace()> place) {
     const QString path = qEnvironmentVariable("LUMEPORT_LOG");
     if (path.isEmpty()) return std::make_unique<NoEventLog>();
-    return std::make_unique<FileEventLog>(path, std::move(place));
+    // A relative name is a file of the ProgramDir, wherever the program was started from.
+    return std::make_unique<FileEventLog>(QDir(programDir).absoluteFilePath(path),
+                                          std::move(place));
 }
 
 } // namespace lumeport

@@ -50,7 +50,8 @@ private:
     std::function<EventPlace()> place_;
 };
 
-// The log LUMEPORT_LOG asks for, or none.
-std::unique_ptr<EventLog> EventLogFromEnvironment(std::function<EventPlace()> place);
+// The log LUMEPORT_LOG asks for, or none; a relative name is below `programDir`.
+std::unique_ptr<EventLog> EventLogFromEnvironment(const QString& programDir,
+                                                  std::function<EventPlace()> place);
 
 } // namespace lumeport

@@ -15,6 +15,13 @@ extern "C" {
 
 namespace lumeport::ffmpeg {
 
+// The library's own warnings on stderr (an encoder's queue drained early, a stream's odd
+// timestamps) are noise in a course tool's output: our callers report failures themselves.
+inline void QuietenLibraryLog() {
+    static const bool quietened = (av_log_set_level(AV_LOG_ERROR), true);
+    (void)quietened;
+}
+
 struct InputCloser {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };

@@ -125,6 +125,7 @@ private:
 };
 
 QString Mp3Writer::open(int rate, const Mp3Options& options) {
+    ffmpeg::QuietenLibraryLog();
     const AVCodec* encoder = avcodec_find_encoder_by_name("libmp3lame");
     if (!encoder) return ffmpeg::failure("Cannot write", path_, "no MP3 encoder in this FFmpeg");
     if (!holdsRate(*encoder, rate))

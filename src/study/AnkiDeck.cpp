@@ -140,8 +140,9 @@ void addNotebookWords(const QString& programDir, const StudyRecord& record, cons
     for (const NotebookEntry& entry : record.notebook()) {
         const Meeting* met = meetingShown(entry, course);
         if (!met && !course.isEmpty()) continue;
-        AnkiWord word{
-            entry.word.headword, entry.word.pronunciation, entry.word.meaning, {}, {}, {}};
+        // The dictionary ends a meaning with a line break, which a card would show as a blank line.
+        const QString meaning = QString(entry.word.meaning).replace("\r\n", "\n").trimmed();
+        AnkiWord word{entry.word.headword, entry.word.pronunciation, meaning, {}, {}, {}};
         if (met) {
             word.sentence = met->sentence.english;
             word.form = WordFormIn(word.sentence, word.headword, headwordOf);

@@ -3,6 +3,7 @@
 #include "SqlDatabase.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 #include <array>
 
@@ -115,16 +116,16 @@ bool setVersion(SqlDatabase& db, int version) {
     return db.exec(QByteArray("PRAGMA user_version = " + QByteArray::number(version)).constData());
 }
 
-// Every table and index with the statement that made it, in a fixed order.
-QString schemaOf(SqlDatabase& db) {
-    QString schema;
-    SqlQuery row(db, "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema"
-                     " ORDER BY type, name");
+// Every table and index with the statement that made it; nothing when it cannot be read.
+std::optional<QSet<QString>> schemaOf(SqlDatabase& db) {
+    QSet<QString> schema;
+    SqlQuery row(db, "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema");
     while (row.next())
-        schema += QStringList{row.text(0), row.text(1), row.text(2), row.text(3).simplified()}.join(
-                      u'|') +
-                  u'\n';
-    return row.ok() ? schema : QStringLiteral("<unreadable>");
+        schema.insert(
+            QStringList{row.text(0), row.text(1), row.text(2), row.text(3).simplified()}.join(
+                u'|'));
+    if (!row.ok()) return std::nullopt;
+    return schema;
 }
 
 } // namespace
@@ -138,7 +139,14 @@ std::optional<int> studySchemaVersion(SqlDatabase& db) {
 bool hasStudySchema(SqlDatabase& db, int version) {
     const std::unique_ptr<SqlDatabase> made =
         SqlDatabase::open(QStringLiteral(":memory:"), SqlDatabase::Mode::ReadWriteCreate, nullptr);
-    return made && migrateStudySchema(*made, version) && schemaOf(db) == schemaOf(*made);
+    if (!made || !migrateStudySchema(*made, version)) return false;
+    // Every table and index of the version, as it made them; what else the file holds (the
+    // statistics an ANALYZE leaves, a view of the learner's own) is no concern of the record's.
+    // A file at version 0 is an empty one about to become a record, so it holds nothing else.
+    const std::optional<QSet<QString>> ours = schemaOf(*made);
+    const std::optional<QSet<QString>> theirs = schemaOf(db);
+    if (!ours || !theirs) return false;
+    return version == 0 ? *theirs == *ours : theirs->contains(*ours);
 }
 
 bool migrateStudySchema(SqlDatabase& db, int target) {

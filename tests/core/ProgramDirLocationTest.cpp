@@ -109,7 +109,10 @@ TEST_F(InstalledLayout, TheFirstStartCopiesTheWholeSample) {
     EXPECT_EQ(choice.path, learnerDir());
     EXPECT_EQ(choice.problems, QStringList());
     EXPECT_EQ(choice.seeded, 4);
-    EXPECT_EQ(filesBelow(learnerDir()), filesBelow(sample()));
+    // Beside the sample's files, the list of those offered, so none is offered twice.
+    QStringList expected = filesBelow(sample()) << "SETTING/seeded-files.txt";
+    expected.sort();
+    EXPECT_EQ(filesBelow(learnerDir()), expected);
     for (const QString& f : filesBelow(sample()))
         EXPECT_EQ(read(learnerDir() + '/' + f), read(sample() + '/' + f)) << f.toStdString();
 }
@@ -121,6 +124,8 @@ TEST_F(InstalledLayout, AnUpgradeAddsNewSampleFilesAndKeepsTheLearnersOwn) {
     write(learnerDir() + "/SETTING/study.db", "study record");
     ASSERT_TRUE(QFile::remove(learnerDir() + "/lib.dll"));
     ASSERT_TRUE(QFile::link("/nonexistent", learnerDir() + "/lib.dll"));
+    // A sample file the learner deleted: theirs to have deleted.
+    ASSERT_TRUE(QFile::remove(learnerDir() + "/Sound/Wandervale/1.wmv"));
     // The new version's sample: that script changed, a lesson added.
     write(sample() + "/Book/Wandervale/1.dat", "sample script 1, corrected");
     write(sample() + "/Book/Wandervale/2.dat", "sample script 2");
@@ -132,6 +137,7 @@ TEST_F(InstalledLayout, AnUpgradeAddsNewSampleFilesAndKeepsTheLearnersOwn) {
     EXPECT_EQ(read(learnerDir() + "/Book/Wandervale/1.dat"), "script with the learner's note");
     EXPECT_EQ(read(learnerDir() + "/SETTING/study.db"), "study record");
     EXPECT_TRUE(QFileInfo(learnerDir() + "/lib.dll").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(learnerDir() + "/Sound/Wandervale/1.wmv"));
     EXPECT_EQ(prepareProgramDir(bin(), learner()).seeded, 0);
 }
 
@@ -195,10 +201,15 @@ TEST_F(InstalledLayout, AFirstStartKilledHalfwayLeavesNoHalfFile) {
     }
 
     for (const QString& f : filesBelow(learnerDir()))
-        EXPECT_EQ(read(learnerDir() + '/' + f), read(sample() + '/' + f)) << f.toStdString();
+        if (f != "SETTING/seeded-files.txt") {
+            EXPECT_EQ(read(learnerDir() + '/' + f), read(sample() + '/' + f)) << f.toStdString();
+        }
     const ProgramDirChoice again = prepareProgramDir(bin(), learner());
     EXPECT_EQ(again.problems, QStringList());
-    EXPECT_EQ(filesBelow(learnerDir()), filesBelow(sample()));
+    // Beside the sample's files, the list of those offered, so none is offered twice.
+    QStringList expected = filesBelow(sample()) << "SETTING/seeded-files.txt";
+    expected.sort();
+    EXPECT_EQ(filesBelow(learnerDir()), expected);
     EXPECT_EQ(read(learnerDir() + "/Sound/Wandervale/2.wmv").size(), 16 << 20);
 }
 

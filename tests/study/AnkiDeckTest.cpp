@@ -60,8 +60,8 @@ protected:
         // Graded before the learner retimed and retyped the line in the script.
         ASSERT_TRUE(record.gradeSentence(met("Films", 2, 1, "Said once."), Rating::Hard, kNow));
         ASSERT_TRUE(record.gradeSentence(met("Talks", 1, 1, "Hello there."), Rating::Good, kNow));
-        ASSERT_TRUE(
-            record.meetWord({"city", "ˈsɪti", "城市"}, met("Films", 1, 2, "Big cities."), kNow));
+        ASSERT_TRUE(record.meetWord({"city", "ˈsɪti", "n. 城市\r\n二 市区\r\n"},
+                                    met("Films", 1, 2, "Big cities."), kNow));
         ASSERT_TRUE(record.meetWord({"hello", "həˈləʊ", "你好"}, met("Talks", 1, 1, "Hello there."),
                                     kNow + std::chrono::minutes{1}));
     }
@@ -119,7 +119,7 @@ TEST_F(AnkiDeckTest, NotesComeFromTheScriptAsItStandsAndAChangedSentenceIsLeftOu
     const AnkiWord& city = deck.request.words[1];
     EXPECT_EQ(city.headword, "city");
     EXPECT_EQ(city.pronunciation, "ˈsɪti");
-    EXPECT_EQ(city.meaning, "城市");
+    EXPECT_EQ(city.meaning, "n. 城市\n二 市区"); // as the dictionary gave it, no blank line after
     EXPECT_EQ(city.sentence, "Big cities.");
     EXPECT_EQ(city.form, "cities");
     EXPECT_EQ(city.recordingPath, dir.filePath("Word/c/city.wav"));

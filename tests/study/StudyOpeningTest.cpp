@@ -127,6 +127,19 @@ TEST_F(StudyOpeningTest, ADamagedRecordIsSetAsideWholeAndAFreshOneStarted) {
     }
 }
 
+// The learner may look into their record with sqlite3: the statistics ANALYZE leaves and a view
+// of their own are no damage.
+TEST_F(StudyOpeningTest, ARecordTheLearnerAnalysedAndGaveAViewOfTheirOwnStaysInUse) {
+    fillRecord(programDir(), 3);
+    ASSERT_TRUE(openRaw(recordPath())
+                    ->exec("ANALYZE; CREATE VIEW hard AS SELECT * FROM cards WHERE lapses > 0"));
+    StudyRecord record(programDir(), StudyAccess::ReadWrite, kOpenedAt);
+    ASSERT_TRUE(record.available()) << record.notice().toStdString();
+    EXPECT_TRUE(record.notice().isEmpty()) << record.notice().toStdString();
+    EXPECT_EQ(record.dueCards(kStart + std::chrono::hours{1}).size(), 3u);
+    EXPECT_FALSE(settingEntries(programDir()).contains(kAsideName));
+}
+
 TEST_F(StudyOpeningTest, SettingARecordAsideNeverOverwritesAnEarlierOne) {
     writeBytes(setting(kAsideName), "the record broken earlier this second");
     writeBytes(setting(kAsideName + "-2-wal"), "the log of another one");
