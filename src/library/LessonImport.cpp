@@ -1,6 +1,7 @@
 #include "LessonImport.h"
 
 #include "CourseCatalogue.h"
+#include "CourseLibrary.h"
 #include "CourseNames.h"
 #include "CoursePaths.h"
 #include "DocumentText.h"
@@ -229,6 +230,10 @@ QStringList ImportableMediaExtensions() {
 ImportOutcome ImportLesson(const ImportRequest& given, const ImportHooks& hooks) {
     ImportRequest request = given;
     request.programDir = QFileInfo(given.programDir).absoluteFilePath();
+    // A course's files are found whatever the letter case of its name, so a name typed in
+    // another case is that course, under the name it already has.
+    for (const QString& course : CatalogueCourseNames(request.programDir))
+        if (course.compare(request.course, Qt::CaseInsensitive) == 0) request.course = course;
     QDir().mkpath(ProgramPath(request.programDir, {"SETTING"}));
     FileLock lock(ImportLockPath(request.programDir));
     if (!lock.tryLock(2000))

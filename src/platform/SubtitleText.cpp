@@ -69,10 +69,28 @@ bool isMultiByte(const QByteArray& uchardetName) {
     return false;
 }
 
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Chinese text never puts a Han character inside a Latin word; an accented letter of a
+// single-byte Western file read as GB18030 does ("Pokémon" becomes "Pok閙on").
+bool hanInsideLatinWords(const QByteArray& bytes) {
+    const QString text = QStringDecoder(kFallback).decode(bytes);
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text[i].script() == QChar::Script_Han && isAsciiLetter(text[i - 1]) &&
+            isAsciiLetter(text[i + 1]))
+            return true;
+    return false;
+}
+
 std::optional<QByteArray> detectedEncoding(const QByteArray& bytes) {
     const QByteArray name = uchardetAnswer(bytes);
     if (name.isEmpty() || !decodesCleanly(name.constData(), bytes)) return std::nullopt;
-    if (!isMultiByte(name) && decodesCleanly(kFallback, bytes)) return std::nullopt;
+    // A few Chinese characters look like Latin-1 to the detector; their GB18030 reading wins
+    // unless it makes Chinese of a Western word.
+    if (!isMultiByte(name) && decodesCleanly(kFallback, bytes) && !hanInsideLatinWords(bytes))
+        return std::nullopt;
     return name;
 }
 

@@ -65,8 +65,8 @@ void SentenceStarter::Resume(Follow follow) {
     SetButtonState(form_, ButtonState::Playing);
 }
 
-void SentenceStarter::Refocus() {
-    RefocusView(form_, display_.viewMode());
+void SentenceStarter::Refocus(lumeport::Refocus how) {
+    RefocusView(form_, display_.viewMode(), how);
 }
 
 void SentenceStarter::TellLearnerTookOver() {

@@ -6,6 +6,7 @@
 // those who follow the learner's practice.
 
 #include "SentenceDisplay.h"
+#include "ViewFocus.h"
 
 #include <initializer_list>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     void Resume(Follow follow);
     void TellLearnerTookOver();
     // The keys go back to the view the learner works in (centring the full text takes them).
-    void Refocus();
+    void Refocus(lumeport::Refocus how = lumeport::Refocus::Plain);
 
 private:
     void setTrackers(Follow follow);

@@ -176,7 +176,8 @@ void PracticeEngine::startNext() {
     starter_.Start(state_.CurrentSentence + 1, Follow::Sentence,
                    {SentenceDisplay::Place::SentenceList, SentenceDisplay::Place::Translation,
                     SentenceDisplay::Place::FullText});
-    starter_.Refocus();
+    // As the next-sentence button does: the dictation box is emptied for the new sentence.
+    starter_.Refocus(Refocus::ClearingDictation);
 }
 
 // ---- The silence after a play

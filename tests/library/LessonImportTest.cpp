@@ -94,6 +94,11 @@ TEST_F(LessonImportTest, ALessonLandsAtTheEndOfANewCourse) {
     EXPECT_EQ(titles("My Films"), (QStringList{"film", "Part＾2"}));
     EXPECT_EQ(titles("Wandervale"), QStringList{"第1课：Hi"});
     EXPECT_FALSE(QFile::exists(ImportJournalPath(program_.path())));
+    // The course named in another letter case is the same course, under its own name.
+    const ImportOutcome third = ImportLesson(request("my films"));
+    ASSERT_EQ(third.status, ImportStatus::Imported) << third.error.toStdString();
+    EXPECT_EQ(third.place, (LessonPlace{"My Films", 3}));
+    EXPECT_EQ(titles("My Films"), (QStringList{"film", "Part＾2", "film"}));
 }
 
 TEST_F(LessonImportTest, ARefusedImportLeavesTheProgramDirAsItWas) {
@@ -113,6 +118,7 @@ TEST_F(LessonImportTest, ARefusedImportLeavesTheProgramDirAsItWas) {
         {request("CON"), ImportStatus::Failed, "CON"},
         {request("Ostermoor"), ImportStatus::Failed, "shared tracks"},
         {request("Wandervale"), ImportStatus::Failed, "2.wmv"},
+        {request("wandervale"), ImportStatus::Failed, "2.wmv"}, // that course in another case
         {request("Films"), ImportStatus::Failed, "Book/Films/1.dat"},
         {request("Clips"), ImportStatus::Failed, "Sound/Clips"},
         {request("New", "film.xyz"), ImportStatus::Failed, "film.xyz"},

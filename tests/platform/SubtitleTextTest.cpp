@@ -17,6 +17,9 @@ const QString kTraditional =
 const QString kFrench = QStringLiteral(u"1\n00:00:01,000 --> 00:00:02,000\nÇa va très bien, merci. "
                                        u"Le café est déjà prêt, à bientôt!\n");
 
+const QString kPokemon =
+    QStringLiteral(u"1\n00:00:01,000 --> 00:00:02,000\nThe Pokémon trainer said hello.\n");
+
 QByteArray encoded(const char* encoding, const QString& text) {
     QStringEncoder encoder(encoding);
     return encoder.encode(text);
@@ -54,6 +57,14 @@ TEST(SubtitleText, DecodesByMarkThenUtf8ThenDetection) {
         EXPECT_EQ(SubtitleEncodingName(c.bytes), c.encoding);
         EXPECT_EQ(DecodeSubtitleText(c.bytes), c.text);
     }
+}
+
+// An accented letter inside an English word also reads as valid GB18030, as a Han character
+// inside the word; the detector's Western answer is kept (which one of them is its choice).
+TEST(SubtitleText, AnAccentedEnglishWordStaysEnglish) {
+    const QByteArray bytes = encoded("windows-1252", kPokemon);
+    EXPECT_NE(SubtitleEncodingName(bytes), "GB18030");
+    EXPECT_EQ(DecodeSubtitleText(bytes), kPokemon);
 }
 
 TEST(SubtitleText, EveryLineEndBecomesNewline) {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPlainTextEdit>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -142,6 +143,16 @@ TEST_F(PracticeTest, EachSentencePlaysAsOftenAsAskedWithItsSilencesThenMovesOn) 
         EXPECT_EQ(heard(), c.heard);
         EXPECT_EQ(resting(), c.restsAtTheEnd);
     }
+}
+
+TEST_F(PracticeTest, MovingOnByItselfInDictationEmptiesTheAnswerBox) {
+    startWith(settingsOf(1, 0, {}, true), ViewMode::Dictation);
+    auto* box = static_cast<QPlainTextEdit*>(form().Text1->widget());
+    QTest::keyClicks(box, "half an ans");
+    pass(2.1); // sentence 1 heard to its end; sentence 2 starts
+    ASSERT_EQ(form().state.CurrentSentence, 2);
+    EXPECT_EQ(box->toPlainText(), "");
+    EXPECT_EQ(focused(), box);
 }
 
 TEST_F(PracticeTest, AnyMoveOfTheLearnersEndsTheSilence) {
