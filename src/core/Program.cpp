@@ -99,6 +99,9 @@ Program::Program(Platform& outside, const QString& programDir)
                                                platform_.notices, *popup_, *translation_);
     dictation_ = std::make_unique<DictationView>(f, platform_.sounds, *transport_, *display_);
     card_ = std::make_unique<SentenceCardView>(f, platform_.sounds, *transport_, platform_.notices);
+    QObject::connect(card_.get(), &SentenceCardView::noteWritten, &f, [this](bool ok) {
+        log_->Record("note", {{"ok", ok}});
+    });
     notes_ = std::make_unique<NotesView>(f, platform_.notices);
     takes_ = std::make_unique<SpokenTakes>(programDir);
     recording_ =

@@ -130,6 +130,12 @@ ProgramDirChoice locateProgramDir(const QString& executableDir, const UserDirs& 
 }
 
 void seedProgramDir(const QString& sampleDir, ProgramDirChoice& choice) {
+    if (!QFileInfo(sampleDir).isDir()) {
+        choice.problems << QStringLiteral("%1: the sample course is missing, so nothing was "
+                                          "copied; the program is not installed whole")
+                               .arg(sampleDir);
+        return;
+    }
     const QDir sample(sampleDir);
     QSet<QString> offered = readSeededList(choice.path);
     const qsizetype before = offered.size();

@@ -179,11 +179,13 @@ void Startup::SelectSavedLesson() {
 }
 
 // A saved lesson opens when the tree lists it, or when its script is there though the tree
-// lacks it (a catalogue missing or shorter for this run).
+// lacks it (the program's own catalogue missing for this run, a catalogue shorter than the
+// lesson). A course of the learner's whose catalogue is gone is gone, scripts or not.
 bool Startup::savedLessonOpens() const {
     const LessonPlace place = form_.state.Lesson.place();
     if (!place.isLesson()) return false;
     if (courses_.tree().nodeOf(place) > 0) return true;
+    if (place.course != TheCourse && !courses_.library().find(place.course)) return false;
     return QFileInfo(LessonScriptPath(form_.state.ProgramDir, place.course, place.lesson)).isFile();
 }
 

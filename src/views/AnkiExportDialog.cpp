@@ -189,8 +189,8 @@ void AnkiExportDialog::finishExport(const Outcome& outcome) {
                                                      "也还没有复习过的句子。"));
     }
     if (!result.ok) {
-        return notices_.Inform(Title, QStringLiteral("无法导出到 %1：\n%2")
-                                          .arg(QDir::toNativeSeparators(output_), result.error));
+        return notices_.Warn(Title, QStringLiteral("无法导出到 %1：\n%2")
+                                        .arg(QDir::toNativeSeparators(output_), result.error));
     }
     accept();
     notices_.Inform(Title, summary(outcome, output_));

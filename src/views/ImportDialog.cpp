@@ -237,7 +237,9 @@ void ImportDialog::say(const QString& text) {
     status_->setVisible(!text.isEmpty());
 }
 
-// Closing the dialog while an import runs cancels it; the dialog closes once it has stopped.
+// Closing the dialog while an import runs cancels it. The dialog stays to say the import was
+// cancelled and nothing was left; an import past its last step when the cancel came (the media
+// placed, the title written) is whole, and opens as any finished import does.
 void ImportDialog::reject() {
     if (!importing()) return QDialog::reject();
     cancelRequested_ = true;

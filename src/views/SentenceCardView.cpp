@@ -119,6 +119,7 @@ void SentenceCardView::WriteBackNote() {
         WriteAnnotation(s.ScriptText, s.Sentences, noteSentence_, note, noteScript_);
     form_.Text11->setModified(false);
     if (noteSentence_ == s.CurrentSentence) s.SentenceNote = s.Sentences[noteSentence_].NoteText;
+    emit noteWritten(bool(written));
     if (written) {
         unsaved_.erase(noteScript_);
         return;

@@ -59,6 +59,10 @@ public:
     // The lesson script the note box's note is saved into.
     const QString& scriptPath() const { return noteScript_; }
 
+signals:
+    // The note was written back into the lesson script, or could not be (`ok` false).
+    void noteWritten(bool ok);
+
 private:
     void wireControls();
     void wireTips();

@@ -249,6 +249,9 @@ TEST_F(LibraryOfCoursesTest, ThePlaceInAnyCourseOutlivesTheRun) {
     form().TreeView1->nodeClicked(6); // Audio Books 1
     close();
     QFile::remove(path("SETTING/BookList/Audio Books.dat"));
+    start();
+    EXPECT_EQ(shown(), (LessonPlace{"Wandervale", 1})); // its scripts left behind or not
+    close();
     QDir(path("Book/Audio Books")).removeRecursively();
     start();
     EXPECT_EQ(shown(), (LessonPlace{"Wandervale", 1}));

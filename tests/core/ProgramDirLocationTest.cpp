@@ -164,6 +164,14 @@ TEST_F(InstalledLayout, APortableProgramDirIsNeverSeeded) {
     EXPECT_FALSE(QFileInfo::exists(home()));
 }
 
+TEST_F(InstalledLayout, AMissingSampleIsReportedNotPassedOverInSilence) {
+    ASSERT_TRUE(QDir(sample()).removeRecursively());
+    const ProgramDirChoice choice = prepareProgramDir(bin(), learner());
+    EXPECT_EQ(choice.path, learnerDir()); // the learner's folder is theirs all the same
+    ASSERT_EQ(choice.problems.size(), 1);
+    EXPECT_TRUE(choice.problems[0].contains(sample())) << choice.problems[0].toStdString();
+}
+
 TEST_F(InstalledLayout, WhatCannotBeMadeIsReportedAndTheRestIsCopied) {
     write(learnerDir() + "/Sound", "a file where the sample has a folder");
     const ProgramDirChoice partly = prepareProgramDir(bin(), learner());

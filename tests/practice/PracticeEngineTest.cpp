@@ -249,20 +249,28 @@ TEST_F(PracticeTest, ASentencesTimesMovedByEarAreWrittenBackAndCanBeUndone) {
     EXPECT_DOUBLE_EQ(lessonPlayer_.position, 1.0);
 }
 
-TEST_F(PracticeTest, AFailureToldToTheLearnerIsLoggedWithItsText) {
+TEST_F(PracticeTest, AFailureToldAndANoteWrittenAreLogged) {
     writeText("SETTING/BookList/Wandervale.dat", "^第1课：One^第2课：Two^");
     writeText("Book/Wandervale/2.dat", Lesson);
     start();
     form().TreeView1->nodeClicked(3); // lesson 2 has no media
     ASSERT_EQ(notices_.shown.size(), 1);
+    click(form().Label1[IndexOf(ViewMode::SentenceCard)]);
+    form().Text11->setFocus();
+    QTest::keyClicks(form().Text11->widget(), "a note");
+    click(form().Command21); // any button writes the note back
+
     QStringList errors;
+    std::vector<bool> notes;
     QFile file(log_.fileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QJsonObject e = QJsonDocument::fromJson(line).object();
         if (e["event"] == "error") errors << e["text"].toString();
+        if (e["event"] == "note") notes.push_back(e["ok"].toBool());
     }
     EXPECT_EQ(errors, QStringList{notices_.shown[0]});
+    EXPECT_EQ(notes, std::vector<bool>{true});
 }
 
 TEST_F(PracticeTest, ThePracticeMenuHoldsEverySetting) {
