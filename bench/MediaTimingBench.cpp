@@ -10,6 +10,7 @@
 #include "PracticeSettings.h"
 #include "Program.h"
 #include "SentenceDisplay.h"
+#include "ToneWave.h"
 #include "Transport.h"
 #include "support/BenchProgram.h"
 
@@ -32,19 +33,7 @@ constexpr int Sentences = 20;
 constexpr double SentenceLength = 3.0; // each sentence: 2.5 s of speech, then 0.5 s gap
 
 void writeTone(const QString& path, double seconds) {
-    const int rate = 22050;
-    const auto samples = static_cast<quint32>(seconds * rate);
-    QByteArray wav;
-    auto u32 = [&](quint32 v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](quint16 v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-    wav += "RIFF";
-    u32(36 + samples * 2);
-    wav += "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    wav += "data";
-    u32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
-        u16(static_cast<quint16>(static_cast<qint16>(3000 * std::sin(i * 2 * M_PI * 440 / rate))));
+    const QByteArray wav = ToneWave(22050, seconds, 440, 3000);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(wav);
 }

@@ -39,40 +39,34 @@ void PracticeEngine::ChangeSettings(const PracticeSettings& settings) {
     emit settingsChanged(settings_);
 }
 
-void PracticeEngine::Slower() {
+void PracticeEngine::change(const std::function<void(PracticeSettings&)>& edit) {
     PracticeSettings s = settings_;
-    s.speed = SlowerSpeed(s.speed);
+    edit(s);
     ChangeSettings(s);
+}
+
+void PracticeEngine::Slower() {
+    change([](PracticeSettings& s) { s.speed = SlowerSpeed(s.speed); });
 }
 
 void PracticeEngine::Faster() {
-    PracticeSettings s = settings_;
-    s.speed = FasterSpeed(s.speed);
-    ChangeSettings(s);
+    change([](PracticeSettings& s) { s.speed = FasterSpeed(s.speed); });
 }
 
 void PracticeEngine::NormalSpeed() {
-    PracticeSettings s = settings_;
-    s.speed = 1.0;
-    ChangeSettings(s);
+    change([](PracticeSettings& s) { s.speed = 1.0; });
 }
 
 void PracticeEngine::StepRepeatCount() {
-    PracticeSettings s = settings_;
-    s.repeatCount = NextRepeatCount(s.repeatCount);
-    ChangeSettings(s);
+    change([](PracticeSettings& s) { s.repeatCount = NextRepeatCount(s.repeatCount); });
 }
 
 void PracticeEngine::StepGapFactor() {
-    PracticeSettings s = settings_;
-    s.gapFactor = NextGapFactor(s.gapFactor);
-    ChangeSettings(s);
+    change([](PracticeSettings& s) { s.gapFactor = NextGapFactor(s.gapFactor); });
 }
 
 void PracticeEngine::ToggleBlind() {
-    PracticeSettings s = settings_;
-    s.blind = !s.blind;
-    ChangeSettings(s);
+    change([](PracticeSettings& s) { s.blind = !s.blind; });
 }
 
 void PracticeEngine::RevealCurrent() {

@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace lumeport {
 
@@ -74,6 +75,8 @@ signals:
     void settingsChanged(const PracticeSettings& settings);
 
 private:
+    // The settings as they are with one change made, applied as ChangeSettings does.
+    void change(const std::function<void(PracticeSettings&)>& edit);
     enum class AfterGap { Replay, MoveOn };
     void followSentence(int sentence);
     void startGap(double seconds, AfterGap then, Follow follow);

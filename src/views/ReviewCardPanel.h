@@ -34,7 +34,6 @@ public:
     QLabel* problem() const { return problem_; }
     // Grade 1 (Again) to 4 (Easy).
     QPushButton* gradeButton(int grade) const;
-    QPushButton* endButton() const { return end_; }
 
 private:
     void build();

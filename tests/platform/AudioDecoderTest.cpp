@@ -7,6 +7,7 @@
 #include "LandmarkRecording.h"
 #include "Mp3Encoder.h"
 #include "MpvPlayer.h"
+#include "support/ToneWave.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,18 +35,7 @@ QApplication& application() {
 // A stereo 16-bit WAV whose channels carry the same known signal, so its mono mix is that
 // signal again.
 QByteArray stereoWav(const std::vector<qint16>& signal) {
-    auto le = [](quint32 value, int size) {
-        QByteArray bytes(size, 0);
-        for (int i = 0; i < size; ++i)
-            bytes[i] = char((value >> (8 * i)) & 0xff);
-        return bytes;
-    };
-    QByteArray data;
-    for (qint16 sample : signal)
-        data += le(quint16(sample), 2) + le(quint16(sample), 2);
-    return "RIFF" + le(36 + quint32(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
-           le(2, 2) + le(kWavRate, 4) + le(kWavRate * 4, 4) + le(4, 2) + le(16, 2) + "data" +
-           le(quint32(data.size()), 4) + data;
+    return PcmWave(kWavRate, 2, signal);
 }
 
 // A different value at every sample: where a decoded stretch starts shows in its first value.

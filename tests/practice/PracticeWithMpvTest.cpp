@@ -8,6 +8,7 @@
 #include "Program.h"
 #include "ViewSwitcher.h"
 #include "support/ProgramFixture.h"
+#include "support/ToneWave.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,24 +25,6 @@ using namespace lumeport;
 
 namespace {
 
-// A mono 16-bit WAV of a quiet tone, `seconds` long.
-QByteArray wave(double seconds) {
-    const int rate = 22050;
-    const auto samples = static_cast<quint32>(seconds * rate);
-    QByteArray wav;
-    auto u32 = [&](quint32 v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](quint16 v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-    wav += "RIFF";
-    u32(36 + samples * 2);
-    wav += "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    wav += "data";
-    u32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
-        u16(static_cast<quint16>(static_cast<qint16>(2000 * std::sin(i * 2 * M_PI * 330 / rate))));
-    return wav;
-}
-
 class PracticeWithMpv : public ProgramFixture {};
 
 TEST_F(PracticeWithMpv, ASentencePlaysTwiceAtDoubleSpeedWithItsSilences) {
@@ -52,7 +35,7 @@ TEST_F(PracticeWithMpv, ASentencePlaysTwiceAtDoubleSpeedWithItsSilences) {
     writeText("Book/Wandervale/1.dat", "*^One^.^#一。#0.5#2.5######*^Two^.^#二。#3#4######*");
     writeText("SETTING/practice.json",
               R"({"speed":2,"repeatCount":2,"gapFactor":0.25,"gapSeconds":0})");
-    writeFile("Sound/Wandervale/1.wmv", wave(6));
+    writeFile("Sound/Wandervale/1.wmv", ToneWave(22050, 6, 330, 2000)); // a quiet tone
     MpvPlayer player(MpvSettings{.video = false, .vo = "null", .ao = "null", .mpvOptions = {}});
     Platform platform = world_.platformWith(player);
     Program program(platform, dir_.path());

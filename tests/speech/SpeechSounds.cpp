@@ -1,8 +1,11 @@
 #include "SpeechSounds.h"
 
+#include "WaveFileFormat.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -21,33 +24,18 @@ std::optional<DecodedAudio> ReadPcmWave(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    const auto byte = [&](qsizetype at) { return quint32(quint8(bytes[at])); };
-    const auto u16 = [&](qsizetype at) { return quint16(byte(at) | byte(at + 1) << 8); };
-    const auto u32 = [&](qsizetype at) { return u16(at) | quint32(u16(at + 2)) << 16; };
-    int channels = 0;
-    DecodedAudio audio;
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const qsizetype size = std::min<qsizetype>(u32(at + 4), bytes.size() - at - 8);
-        const qsizetype body = at + 8;
-        if (id == "fmt " && size >= 16 && u16(body) == 1 && u16(body + 14) == 16) {
-            channels = u16(body + 2);
-            audio.sampleRate = int(u32(body + 4));
-        } else if (id == "data" && channels > 0) {
-            const qsizetype frames = size / (2 * channels);
-            for (qsizetype f = 0; f < frames; ++f) {
-                float sum = 0;
-                for (int c = 0; c < channels; ++c)
-                    sum += qint16(u16(body + 2 * (f * channels + c))) / 32768.0f;
-                audio.samples.push_back(sum / channels);
-            }
-            return audio;
-        }
-        at = body + size + (size & 1);
+    const std::optional<WaveSound> sound = ReadWaveSound(bytes);
+    if (!sound || sound->format.sample != WaveSampleFormat::Int16) return std::nullopt;
+    const int channels = sound->format.channels;
+    const char* const samples = sound->samples.data();
+    DecodedAudio audio{sound->format.sampleRate, {}};
+    for (qsizetype f = 0; f < sound->samples.size() / (2 * channels); ++f) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c)
+            sum += qFromLittleEndian<qint16>(samples + 2 * (f * channels + c)) / 32768.0f;
+        audio.samples.push_back(sum / channels);
     }
-    return std::nullopt;
+    return audio;
 }
 
 bool Run(const QString& program, const QStringList& arguments) {

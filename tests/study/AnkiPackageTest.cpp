@@ -7,6 +7,7 @@
 
 #include "AnkiFieldText.h"
 #include "ApkgReader.h"
+#include "support/ToneWave.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,19 +27,7 @@ namespace {
 
 // A mono 16-bit WAV of a 440 Hz tone: a lesson's media or a word's recording.
 QByteArray toneWav(double seconds) {
-    constexpr int rate = 22050;
-    auto le = [](quint32 value, int size) {
-        QByteArray bytes(size, 0);
-        for (int i = 0; i < size; ++i)
-            bytes[i] = char((value >> (8 * i)) & 0xff);
-        return bytes;
-    };
-    QByteArray data;
-    for (int i = 0; i < int(seconds * rate); ++i)
-        data += le(quint16(qint16(8000 * std::sin(2 * M_PI * 440.0 * i / rate))), 2);
-    return "RIFF" + le(36 + quint32(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
-           le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" +
-           le(quint32(data.size()), 4) + data;
+    return ToneWave(22050, seconds, 440, 8000);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

@@ -6,7 +6,6 @@
 #include "ToolOutput.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLocale>
 #include <optional>
 
@@ -75,10 +74,7 @@ int RunDue(const QStringList& arguments) {
         PrintError(Usage);
         return Unusable;
     }
-    if (!QFileInfo(request->programDir).isDir()) {
-        PrintError(request->programDir + QStringLiteral(": not a directory"));
-        return Unusable;
-    }
+    if (!IsProgramDir(request->programDir)) return Unusable;
     const StudyRecord record(request->programDir, StudyAccess::ReadOnly);
     if (!record.available()) {
         PrintError(record.notice());

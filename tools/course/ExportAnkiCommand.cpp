@@ -7,7 +7,6 @@
 #include "ScriptJson.h"
 #include "ToolOutput.h"
 
-#include <QFileInfo>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -94,10 +93,7 @@ int RunExportAnki(const QStringList& arguments) {
         PrintError(Usage);
         return Unusable;
     }
-    if (!QFileInfo(request->programDir).isDir()) {
-        PrintError(request->programDir + QStringLiteral(": not a directory"));
-        return Unusable;
-    }
+    if (!IsProgramDir(request->programDir)) return Unusable;
     const StopOnSignal stopOnSignal;
     AnkiDeck deck = MakeAnkiDeck(request->programDir, {request->course, request->all},
                                  dictionaryOf(request->programDir), &stopRequested);

@@ -5,8 +5,6 @@
 #include "ScriptJson.h"
 #include "ToolOutput.h"
 
-#include <QFileInfo>
-
 namespace lumeport {
 
 namespace {
@@ -51,10 +49,7 @@ int RunImport(const QStringList& arguments) {
         PrintError(Usage);
         return Unusable;
     }
-    if (!QFileInfo(request->programDir).isDir()) {
-        PrintError(request->programDir + QStringLiteral(": not a directory"));
-        return Unusable;
-    }
+    if (!IsProgramDir(request->programDir)) return Unusable;
     const ImportOutcome outcome = ImportLesson(
         *request, {[](const QString& media) { return MeasureMediaDuration(media); }, {}});
     for (const QString& warning : outcome.warnings)

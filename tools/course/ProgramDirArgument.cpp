@@ -33,4 +33,10 @@ bool ProgramDirArgument(QStringList& positional, int fewestAfter, int mostAfter)
     return true;
 }
 
+bool IsProgramDir(const QString& programDir) {
+    if (QFileInfo(programDir).isDir()) return true;
+    PrintError(programDir + QStringLiteral(": not a directory"));
+    return false;
+}
+
 } // namespace lumeport

@@ -15,4 +15,7 @@ namespace lumeport {
 // are left for the verb to refuse. False (with a message on stderr) when there is no default.
 bool ProgramDirArgument(QStringList& positional, int fewestAfter, int mostAfter);
 
+// True when `programDir` is a folder; otherwise says so on stderr, for the verb to refuse.
+bool IsProgramDir(const QString& programDir);
+
 } // namespace lumeport

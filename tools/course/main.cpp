@@ -25,7 +25,6 @@
 #include "ToolOutput.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdio>
 
 using namespace lumeport;
@@ -87,10 +86,7 @@ int check(QStringList args) {
     if (!ProgramDirArgument(args, 0, 0)) return Unusable;
     if (args.size() != 1) return usage();
     const QString programDir = args[0];
-    if (!QFileInfo(programDir).isDir()) {
-        PrintError(programDir + QStringLiteral(": not a directory"));
-        return Unusable;
-    }
+    if (!IsProgramDir(programDir)) return Unusable;
     const std::vector<CourseProblem> problems = CheckProgramDir(programDir);
     bool clean = true;
     for (const CourseProblem& p : problems) {
